@@ -1,0 +1,170 @@
+#include "Base/Files.h"
+
+#include "Base/Error.h"
+#include "Base/Immortal.h"
+#include "Base/Text.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+#include <set>
+
+namespace Base {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view TemporaryPrefix = ".~replacing-";
+
+[[noreturn]] void fail(std::string_view verb, const fs::path& path) {
+    throw IOError::FromErrno(Format("Cannot {0} {1}", verb, path));
+}
+
+template <class Content>
+Content readAll(const fs::path& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status{};
+    if (!file || ::fstat(file.Number(), &status) != 0) {
+        fail("read", path);
+    }
+    // One byte more than the size, so that the read which finds the end needs no room of its own.
+    Content content(static_cast<std::size_t>(status.st_size) + 1, 0);
+    std::size_t size = 0;
+    while (const ssize_t count = ::read(file.Number(), content.data() + size, content.size() - size)) {
+        if (count < 0 && errno != EINTR) {
+            fail("read", path);
+        }
+        size += static_cast<std::size_t>(std::max<ssize_t>(count, 0));
+        if (size == content.size()) {
+            content.resize(size * 2);
+        }
+    }
+    content.resize(size);
+    return content;
+}
+
+/// A writer holds a lock on its temporary file, so one that can be locked was left by a process that died.
+void clearLeftoversOnce(const fs::path& folder) {
+    static Immortal<std::mutex> mutex;
+    static Immortal<std::set<std::string>> cleared;
+    const std::lock_guard lock(*mutex);
+    if (!cleared->insert(folder.native()).second) {
+        return;
+    }
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure); entry != fs::end(entry); entry.increment(failure)) {
+        if (IsTemporaryFile(entry->path().filename().native())) {
+            const FileDescriptor file(::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC));
+            if (file && ::flock(file.Number(), LOCK_EX | LOCK_NB) == 0) {
+                ::unlink(entry->path().c_str());
+            }
+        }
+    }
+}
+
+FileDescriptor createTemporary(const fs::path& folder, fs::path& path) {
+    static constinit std::atomic<unsigned> counter = 0;
+    while (true) {
+        path = folder / Format("{0}{1}-{2}", TemporaryPrefix, ::getpid(), counter++);
+        FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (file) {
+            ::flock(file.Number(), LOCK_EX);
+        }
+        if (file || errno != EEXIST) {
+            return file;
+        }
+    }
+}
+
+/// A file that its owner has made private stays so.
+bool copyPermissions(const fs::path& from, const FileDescriptor& to) {
+    struct stat status{};
+    return ::stat(from.c_str(), &status) != 0 || ::fchmod(to.Number(), status.st_mode & 0777) == 0 || errno == EPERM;
+}
+
+fs::path folderOf(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+} // namespace
+
+Bytes ReadAllBytes(const fs::path& file) {
+    return readAll<Bytes>(file);
+}
+
+std::string ReadAllText(const fs::path& file) {
+    return readAll<std::string>(file);
+}
+
+void ReplaceFile(const fs::path& file, ByteSpan content) {
+    const fs::path folder = folderOf(file);
+    clearLeftoversOnce(folder);
+
+    fs::path temporaryPath;
+    const FileDescriptor temporary = createTemporary(folder, temporaryPath);
+    if (!temporary) {
+        fail("write", file);
+    }
+    if (!copyPermissions(file, temporary) || !temporary.Write(content) || ::fsync(temporary.Number()) != 0 ||
+        std::rename(temporaryPath.c_str(), file.c_str()) != 0) {
+        const int cause = errno;
+        ::unlink(temporaryPath.c_str());
+        errno = cause;
+        fail("write", file);
+    }
+    SyncFolder(folder);
+}
+
+bool IsTemporaryFile(std::string_view name) {
+    return name.starts_with(TemporaryPrefix);
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && !IsTemporaryFile(name) &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void SyncFolder(const fs::path& folder) {
+    const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // EINVAL: this file system has no way to sync a folder, and no need.
+    if (!directory || (::fsync(directory.Number()) != 0 && errno != EINVAL)) {
+        fail("sync", folder);
+    }
+}
+
+fs::path MoveAside(const fs::path& file) {
+    fs::path target = file.native() + ".damaged";
+    for (int number = 2; ::access(target.c_str(), F_OK) == 0; ++number) {
+        target = Format("{0}.damaged-{1}", file, number);
+    }
+    if (std::rename(file.c_str(), target.c_str()) != 0) {
+        fail("move aside", file);
+    }
+    SyncFolder(folderOf(file));
+    return target;
+}
+
+FileDescriptor::~FileDescriptor() {
+    if (number_ >= 0) {
+        ::close(number_);
+    }
+}
+
+bool FileDescriptor::Write(ByteSpan content) const {
+    while (!content.empty()) {
+        const ssize_t count = ::write(number_, content.data(), content.size());
+        if (count < 0 && errno != EINTR) {
+            return false;
+        }
+        content = content.subspan(static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    }
+    return true;
+}
+
+} // namespace Base

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "Base/Bytes.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// Whole files, read and written safely. Every operation throws an `IOError` that names the file. Any thread.
+namespace Base {
+
+Bytes ReadAllBytes(const std::filesystem::path& file);
+
+/// The file's bytes as they are, without decoding.
+std::string ReadAllText(const std::filesystem::path& file);
+
+/// The one way to write a file. Whenever the process or the power fails, `file` is left with either its old content
+/// or all of the new, and once this returns the new content is on the disk. The folder must exist.
+///
+/// The first write into a folder clears away the temporary files that a crash left there.
+void ReplaceFile(const std::filesystem::path& file, ByteSpan content);
+
+/// Whether `name` is that of one of `ReplaceFile`'s temporary files. Whoever lists a folder skips these.
+bool IsTemporaryFile(std::string_view name);
+
+/// Whether `name`, which may have come from outside, can only mean an entry of the folder it is joined to: it is
+/// not empty, ".", ".." or the name of a temporary file, and holds no slash, backslash or NUL.
+bool IsPlainFileName(std::string_view name);
+
+/// Makes the latest renames and deletions in `folder` last.
+void SyncFolder(const std::filesystem::path& folder);
+
+/// Renames a file that cannot be read to "<name>.damaged", "<name>.damaged-2" and so on, so that it is never
+/// overwritten and may still be rescued. Returns the new path.
+std::filesystem::path MoveAside(const std::filesystem::path& file);
+
+/// Owns a file descriptor.
+class FileDescriptor {
+public:
+    /// Takes what `open` and its like returned; a negative number is no descriptor.
+    explicit FileDescriptor(int number = -1) : number_(number) {}
+    ~FileDescriptor();
+
+    FileDescriptor(FileDescriptor&& other) noexcept { std::swap(number_, other.number_); }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept {
+        std::swap(number_, other.number_);
+        return *this;
+    }
+
+    explicit operator bool() const { return number_ >= 0; }
+    int Number() const { return number_; }
+
+    /// Writes all of `content`. False, with `errno` set, if that failed.
+    [[nodiscard]] bool Write(ByteSpan content) const;
+
+private:
+    int number_ = -1;
+};
+
+} // namespace Base

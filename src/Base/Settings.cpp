@@ -1,0 +1,51 @@
+#include "Base/Settings.h"
+
+#include "Base/Error.h"
+#include "Base/Files.h"
+#include "Base/Immortal.h"
+#include "Base/Json.h"
+
+namespace Base {
+namespace {
+
+struct State {
+    std::string File = "(no settings file)";
+    Json Members = Json::object();
+};
+
+State& state() {
+    static Immortal<State> instance;
+    return *instance;
+}
+
+} // namespace
+
+void Settings::Load(const std::filesystem::path& file) {
+    Json members;
+    if (const auto error = Try([&] { members = ParseJson(ReadAllText(file)); })) {
+        // The parser goes on to quote what it read last, which may be a key.
+        const std::string& message = error->Message();
+        throw FormatError(Format("{0}: {1}", file, message.substr(0, message.find("; last read"))));
+    }
+    if (!members.is_object()) {
+        throw FormatError(Format("{0}: expected an object", file));
+    }
+    state().File = file;
+    state().Members = std::move(members);
+}
+
+void Settings::Fail(std::string_view member, std::string_view problem) {
+    throw FormatError(Format("{0}: {1}: {2}", state().File, member, problem));
+}
+
+bool Settings::read(std::string_view member, const std::function<void(const JsonReader&)>& reader) {
+    const Json& members = state().Members;
+    const auto found = members.find(std::string(member));
+    if (found == members.end() || found->is_null()) {
+        return false;
+    }
+    reader(JsonReader(*found, nullptr, Format("{0}: {1}", state().File, member)));
+    return true;
+}
+
+} // namespace Base
