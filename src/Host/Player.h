@@ -1,0 +1,49 @@
+#pragma once
+
+#include "Host/Device/Device.h"
+
+#include <optional>
+
+namespace Host {
+
+struct PlayerOptions {
+    DeviceOptions Device;
+    /// Without a window. Nothing is drawn unless a picture is asked for.
+    bool Headless = true;
+    std::string Title;
+};
+
+/// Runs the host: its frames, and the main loop between them.
+class Player {
+public:
+    Player() = delete;
+
+    /// Sets the host up. Once, before anything else of the host is used.
+    static void Start(const PlayerOptions& options);
+
+    /// Runs frames at the target rate, sleeping between them, until `RequestQuit`. SIGINT, SIGTERM and closing the
+    /// window request it too.
+    static void Run();
+
+    /// One frame: input, first-frame notifications, fixed steps, updates, routines, tweens, late updates, layout and,
+    /// with a window, drawing. For whoever drives the host in place of `Run`.
+    static void RunFrame();
+
+    static void RequestQuit();
+
+    /// Tells the components that the game quits, ends the scene and shuts the main loop down.
+    static void Quit();
+
+    /// Tells the components that the game went to the background or came back.
+    static void SetPaused(bool isPaused);
+
+    static void SetTargetFrameRate(int framesPerSecond);
+    /// Whether frames go on while the game is paused.
+    static void SetRunInBackground(bool run);
+    static void SetKeepScreenAwake(bool keep);
+
+    /// Whether nothing is ever drawn, not even into memory. A headless host can still take pictures, so it is not.
+    static bool IsBatchMode();
+};
+
+} // namespace Host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Host/Render/Texture.h"
+#include "Host/Scene/Component.h"
+
+namespace Host {
+
+/// Looks along its transform's z axis and draws the sprite renderers on the layers of its mask.
+class Camera : public Component {
+public:
+    /// The first active and enabled camera that has `IsMain` set.
+    static Ref<Camera> Main();
+
+    bool IsMain = false;
+    bool Orthographic = false;
+    /// Half the height of an orthographic view, in world units.
+    float OrthographicSize = 5;
+    /// The vertical angle of a perspective view, in degrees.
+    float FieldOfView = 60;
+    float NearClip = 0.3F;
+    float FarClip = 1000;
+    /// Cameras draw in rising order of depth.
+    float Depth = 0;
+    std::uint32_t LayerMask = ~0U;
+    /// Painted first; transparent leaves what earlier cameras drew.
+    Color Background{0, 0, 0, 1};
+
+    /// In both, a screen point's z is its distance in front of the camera.
+    Vector3 WorldToScreen(Vector3 worldPoint) const;
+    Vector3 ScreenToWorld(Vector3 screenPoint) const;
+    Ray ScreenPointToRay(Vector2 screenPoint) const;
+};
+
+/// Shows a sprite in the world, in the plane of its transform's x and y axes.
+class SpriteRenderer : public Component {
+public:
+    Ref<Host::Sprite> Sprite;
+    Host::Color Color;
+    /// Higher orders are drawn later; within an order, nearer sprites are.
+    int SortingOrder = 0;
+};
+
+} // namespace Host

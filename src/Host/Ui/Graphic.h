@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Base/Event.h"
+#include "Host/Render/Font.h"
+#include "Host/Render/Texture.h"
+#include "Host/Ui/RectTransform.h"
+
+namespace Host {
+
+/// Something that is drawn in the rectangle of its scene object, which it gives a rect transform.
+class Graphic : public Component {
+public:
+    Host::Color Color;
+    /// Whether it catches pointer events.
+    bool RaycastTarget = true;
+    /// Whether a scroll view above it clips it.
+    bool Maskable = true;
+
+    /// Raised when the material or the picture has changed.
+    Base::Event<> MaterialDirty;
+
+    Ref<RectTransform> GetRectTransform() const;
+
+    Ref<Material> GetMaterial() const;
+    void SetMaterial(Ref<Material> material);
+};
+
+/// A sprite, or without one a plain rectangle.
+class Image : public Graphic {
+public:
+    enum class Mode { Simple, Sliced };
+
+    Mode Type = Mode::Simple;
+
+    Ref<Sprite> GetSprite() const;
+    void SetSprite(Ref<Sprite> sprite);
+};
+
+/// A whole texture, or without one a plain rectangle.
+class RawImage : public Graphic {
+public:
+    Ref<Texture2D> Texture;
+};
+
+enum class TextAlignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+class Text : public Graphic {
+public:
+    std::string Content;
+    /// The default font unless set.
+    Ref<Host::Font> Font;
+    float FontSize = 36;
+    TextAlignment Alignment = TextAlignment::Center;
+    bool Wrap = true;
+};
+
+} // namespace Host
