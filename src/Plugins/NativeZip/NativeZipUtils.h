@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Base/Bytes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace VelkSdk::Plugins::NativeZip {
+
+/// Zip archives in memory, and whole folders to and from them. Failures are logged. An archive with an entry that
+/// would land outside the target folder, or with a link, is refused before anything is written.
+///
+/// Every operation blocks until it is done. Any thread.
+class NativeZipUtils {
+public:
+    NativeZipUtils() = delete;
+
+    /// The one entry of the outer archive that `ZipDirPro` makes.
+    static constexpr std::string_view ARCHIVE_DATA = "archive_data";
+
+    /// The content of an entry of the archive `data`. Nothing if there is no such entry, and, with an error line,
+    /// if the archive or the entry is damaged.
+    static std::optional<Base::Bytes> ReadFile(Base::ByteSpan data, const std::string& entry);
+
+    /// An ordinary archive of what is below `dir`. `tempPath` is a folder for temporary files.
+    static std::optional<Base::Bytes> ZipDir(const std::string& dir, const std::string& tempPath);
+    static void UnzipDir(Base::ByteSpan data, const std::string& dir);
+
+    /// An archive of what is below `dir`, inside a second one that compresses it as a whole. With a password that
+    /// one is encrypted (AES-256), which hides the files' names too.
+    static std::optional<Base::Bytes> ZipDirPro(const std::string& dir, const std::string& tempPath,
+                                                const std::string& password = {});
+
+    /// Extracts an archive of `ZipDirPro` or an ordinary one, and tells whether all of it was extracted.
+    static bool UnzipDirPro(Base::ByteSpan data, const std::string& dir, const std::string& tempPath,
+                            const std::string& password = {});
+};
+
+} // namespace VelkSdk::Plugins::NativeZip

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Base/Task.h"
+#include "Host/Assets/AssetBundle.h"
+#include "VelkEngine/Assets/AssetBundleRef.h"
+#include "VelkEngine/Assets/AssetInstance.h"
+#include "VelkEngine/Frames/IOnFrame.h"
+
+#include <map>
+#include <optional>
+
+namespace Tech::Velk::Orvan::Assets {
+
+/// One bundle of the description. It opens, after its dependencies, when it is first needed, and closes between 10
+/// and 11 s after its last token and hold have gone. A failure is logged, and the next request tries again.
+class AssetBundleWrapper : public Frames::IOnFrame {
+public:
+    AssetBundleWrapper(std::string name, std::vector<std::string> deps);
+
+    const std::string& Name() const { return name_; }
+
+    /// Null while the bundle is closed.
+    const std::shared_ptr<Host::AssetBundle>& AssetBundle() const { return bundle_; }
+
+    /// Opens the bundle and gives a hold on it, also if it could not be opened.
+    std::shared_ptr<AssetBundleRef> GetRef(std::string owner);
+    Base::Task<std::shared_ptr<AssetBundleRef>> GetRefAsync(std::string owner);
+
+    /// A new token of the asset, or null. A null `assetType` means any asset. For `Host::Scene` the token has no
+    /// asset: it keeps the bundle open for `Host::AssetBundle::LoadScene`.
+    std::shared_ptr<AssetRef> GetAsset(const std::string& name, const Base::Type* assetType);
+    Base::Task<std::shared_ptr<AssetRef>> GetAssetAsync(std::string name, const Base::Type* assetType);
+
+    float OnFrame(float time) override;
+
+    /// If the bundle is open, appends its name, its holds' owners and its assets with their counts.
+    void Dump(std::string& text) const;
+
+private:
+    using Holds = std::vector<std::shared_ptr<AssetBundleRef>>;
+
+    void load();
+    Base::Task<> loadAsync();
+    Base::Task<> fetchAndOpen();
+    bool refuseCycle() const;
+    void open(const std::string& file, const Holds& holds);
+    void finishLoad(const std::string& file, Holds holds);
+    void unload();
+
+    std::shared_ptr<AssetBundleRef> newRef(std::string owner);
+    std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType);
+    Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type);
+
+    bool isIdle() const { return instances_.empty() && refs_.empty(); }
+    void checkUnload();
+
+    std::string name_;
+    std::vector<std::string> deps_;
+    std::shared_ptr<Host::AssetBundle> bundle_;
+    std::map<std::string, std::shared_ptr<AssetInstance>> instances_;
+    /// The owners of the live holds, the oldest first.
+    std::map<Base::Identity, std::string> refs_;
+    /// Filled only while the bundle is open.
+    Holds depRefs_;
+    /// Since when the bundle has been idle, if it is due to close.
+    std::optional<Base::Duration> zeroRefTime_;
+    bool asyncLoadLock_ = false;
+};
+
+} // namespace Tech::Velk::Orvan::Assets

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Tech::Velk::Orvan::Res {
+
+/// Is told the size of what is being loaded, in bytes, and how much of it has arrived, from 0 to 1. May be empty.
+/// Its failure is logged and does not disturb the load.
+using ResProgress = std::function<void(std::int64_t totalSize, float rate)>;
+
+} // namespace Tech::Velk::Orvan::Res
