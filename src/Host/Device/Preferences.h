@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Host {
+
+/// The stored preferences: texts by key, in the file "preferences.json" of the data folder. Main thread only.
+///
+/// The file is read at first use. One that cannot be read is reported and moved aside, and the preferences start
+/// empty.
+class Preferences {
+public:
+    Preferences() = delete;
+
+    static bool HasKey(std::string_view key);
+    static std::optional<std::string> GetString(std::string_view key);
+
+    // Changes last only once they are saved.
+    static void SetString(std::string_view key, std::string_view value);
+    static void DeleteKey(std::string_view key);
+
+    /// Stores all changes so far, or none: throws `Base::IOError` if that fails, and the next call tries again.
+    static void Save();
+};
+
+} // namespace Host

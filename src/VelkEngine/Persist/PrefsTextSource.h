@@ -1,0 +1,27 @@
+#pragma once
+
+#include "VelkLite/Persist/Source/ACacheTextSource.h"
+
+namespace Tech::Velk::Orvan::Persist {
+
+/// Keeps each text in the stored preference named after its id, and saves every change at once; a save that fails is
+/// logged. An id cannot hold a comma or be `KEYS_NAME`.
+class PrefsTextSource : public Velk::Persist::Source::ACacheTextSource {
+public:
+    /// The preference that lists the ids, joined with commas.
+    static constexpr std::string_view KEYS_NAME = "__keys__";
+
+    PrefsTextSource();
+
+protected:
+    void OnCreate(const std::string& id, const std::string& text) override;
+    void OnUpdate(const std::string& id, const std::string& text) override;
+    void OnDelete(const std::string& id) override;
+    bool IsValidId(std::string_view id) const override;
+
+private:
+    std::vector<std::string> storedIds() const;
+    void writeIndex() const;
+};
+
+} // namespace Tech::Velk::Orvan::Persist

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Base/Error.h"
+#include "VelkLite/Persist/Source/ACacheTextSource.h"
+#include "VelkLite/Utils/PersistUtils.h"
+
+namespace Tech::Velk::Persist::Source {
+
+class UnreadFiles;
+
+/// Keeps each text in a keyed data file named after its id (see `PersistUtils::IsRecordName`). A change can be read
+/// back at once and is written in the background by `DataPersistManager`. Whenever the process dies, each record is
+/// left with its old text or its new one; if a write fails, the old text stays on the disk and the error is logged.
+///
+/// A file that does not read back is logged and left out. When its id is written again, the file is first moved into
+/// the sub-folder ".~unread", where it may still be rescued.
+class FileTextSource : public ACacheTextSource {
+public:
+    /// Makes the folder if need be and reads all of it. Keep one source for a folder: another would not see this
+    /// one's changes, not even those that were waiting for the writer when it was made.
+    FileTextSource(std::string path, Utils::DataKey key);
+
+    const std::string& SavePath() const { return savePath_; }
+    const Utils::DataKey& Key() const { return key_; }
+
+    /// Why the folder is of no use, if so: it could not be made or listed, or a trial write fails now. This waits for
+    /// the disk. To try again, make a new source.
+    [[nodiscard]] std::optional<Base::Error> CheckFolder() const;
+
+protected:
+    void OnCreate(const std::string& id, const std::string& text) override;
+    void OnUpdate(const std::string& id, const std::string& text) override;
+    void OnDelete(const std::string& id) override;
+    bool IsValidId(std::string_view id) const override;
+
+private:
+    void load();
+
+    const std::string savePath_;
+    const Utils::DataKey key_;
+    const std::shared_ptr<UnreadFiles> unread_;
+    std::optional<Base::Error> loadError_;
+};
+
+} // namespace Tech::Velk::Persist::Source

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Base/Object.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Tech::Velk::Persist::Source {
+
+/// A lasting store of texts by id. Main thread only.
+class ITextSource : public virtual Base::Object {
+public:
+    /// The ids that begin with `prefix`.
+    virtual std::vector<std::string> Ids(std::string_view prefix) const = 0;
+
+    virtual bool Has(std::string_view id) const = 0;
+    virtual std::optional<std::string> Get(std::string_view id) const = 0;
+
+    /// Adds or overwrites a text. An absent value is stored as the empty text.
+    virtual void Create(std::string_view id, std::optional<std::string_view> value) = 0;
+
+    /// As `Create`, but an id that the source lacks is refused with an error line.
+    virtual void Update(std::string_view id, std::optional<std::string_view> value) = 0;
+
+    /// Does nothing for an id that the source lacks.
+    virtual void Delete(std::string_view id) = 0;
+};
+
+} // namespace Tech::Velk::Persist::Source
