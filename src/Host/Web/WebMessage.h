@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Base/Bytes.h"
+#include "Base/Clock.h"
+
+#include <string>
+
+namespace Host {
+
+/// What to ask for.
+struct WebQuery {
+    /// HTTP, HTTPS, or a file (see `Url::FilePath`).
+    std::string Url;
+    bool IsPost = false;
+    /// Sent as it is, marked as "application/x-www-form-urlencoded".
+    std::string Body;
+    /// For the whole exchange. Zero or less is none.
+    Base::Duration Timeout{};
+};
+
+enum class WebResult {
+    InProgress,
+    Success,
+    /// No whole answer came: the server is unreachable or not trusted, the time ran out, or the body broke off.
+    ConnectionError,
+    /// The answer was no success: an HTTP error, a redirect that may not be followed, or a file that cannot be read.
+    ProtocolError,
+    /// The body could not be stored.
+    DataProcessingError,
+};
+
+struct WebResponse {
+    WebResult Result = WebResult::InProgress;
+    /// The HTTP status; 0 if none was received. A file gives 200 or 404.
+    std::int64_t Code = 0;
+    /// The body, on success.
+    Base::Bytes Data;
+    /// What went wrong, on failure.
+    std::string Error;
+};
+
+} // namespace Host

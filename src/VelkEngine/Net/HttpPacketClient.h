@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Base/JsonRecord.h"
+#include "Base/Object.h"
+#include "Base/Task.h"
+#include "VelkEngine/Net/PacketBody.h"
+#include "VelkEngine/Utils/WebRequestResult.h"
+
+namespace Tech::Velk::Orvan::Net {
+
+/// The HTTP `Result` of a packet request, and the reply's `Packet` and `Extra` as far as there are any.
+struct HttpPacketResult : PacketBody {
+    HttpPacketResult() = default;
+    HttpPacketResult(Utils::WebRequestResult result, const std::optional<PacketKeys>& keys);
+
+    Utils::WebRequestResult Result;
+};
+
+/// Posts one packet per request and decodes the packet that comes back. Requests run side by side, each with ten
+/// attempts and no time-out; one that fails gives a result without a packet. Main thread only.
+class HttpPacketClient : public virtual Base::Object {
+public:
+    /// Makes the text that is sent behind a packet, such as a signature. The packet's time is set by then.
+    using ExtraFun = std::function<std::string(const GameDataPacket& packet)>;
+
+    /// Without `keys`, packets travel unscrambled.
+    HttpPacketClient(std::string url, std::optional<PacketKeys> keys) : url_(std::move(url)), keys_(std::move(keys)) {}
+
+    const std::string& Url() const { return url_; }
+    const std::optional<PacketKeys>& Keys() const { return keys_; }
+
+    /// A packet whose time is not positive gets a unique one from the game clock, and keeps it. For a null packet
+    /// only the extra text is sent, made from an empty packet.
+    Base::Task<HttpPacketResult> Request(std::shared_ptr<GameDataPacket> packet, ExtraFun extraFun = nullptr);
+    Base::Task<HttpPacketResult> Request(int code, int info, std::string_view text, ExtraFun extraFun = nullptr);
+    Base::Task<HttpPacketResult> Request(int code, int info, Base::Bytes data, ExtraFun extraFun = nullptr);
+
+    /// Sends a node, "{}" for a null one, and gives the reply's: null if there is no packet or no text in it.
+    /// Fails with `Base::FormatError` if the text is not JSON.
+    template <std::same_as<Base::Json> Json> // A template, because a literal text would also convert to a node.
+    Base::Task<Json> Request(int code, int info, const Json& json, ExtraFun extraFun = nullptr) {
+        return requestJson(code, info, json, std::move(extraFun));
+    }
+
+    /// Posts a body that is ready-made.
+    Base::Task<HttpPacketResult> RequestAsync(std::string postData);
+
+protected:
+    static std::shared_ptr<GameDataPacket> NewPacket(int code, int info, Base::Bytes data);
+
+private:
+    Base::Task<Base::Json> requestJson(int code, int info, Base::Json json, ExtraFun extraFun);
+
+    const std::string url_;
+    const std::optional<PacketKeys> keys_;
+};
+
+} // namespace Tech::Velk::Orvan::Net
