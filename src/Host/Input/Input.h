@@ -7,6 +7,9 @@
 namespace Host {
 
 struct Touch {
+    /// The finger id of the left mouse button, where that acts as a finger.
+    static constexpr int MouseFinger = 0;
+
     int FingerId = 0;
     Vector2 Position;
     /// Where the finger came down.
@@ -36,6 +39,8 @@ public:
 };
 
 /// The way in for input, for the window and for tests alike. What is fed shows in `Input` from the next frame on.
+/// An event that would hide an earlier one of the same frame, as a release hides a press or a move, waits for the
+/// frame after, and so does all that was fed behind it.
 class InputFeed {
 public:
     InputFeed() = delete;

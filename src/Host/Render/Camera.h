@@ -28,7 +28,16 @@ public:
     /// In both, a screen point's z is its distance in front of the camera.
     Vector3 WorldToScreen(Vector3 worldPoint) const;
     Vector3 ScreenToWorld(Vector3 screenPoint) const;
+    /// Starts at the near clipping plane.
     Ray ScreenPointToRay(Vector2 screenPoint) const;
+
+    /// From the world to a picture of `size` pixels. Of a result, x / w and y / w are the pixel, and z is the distance
+    /// in front of the camera.
+    Matrix WorldToPicture(Vector2 size) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 /// Shows a sprite in the world, in the plane of its transform's x and y axes.
@@ -38,6 +47,10 @@ public:
     Host::Color Color;
     /// Higher orders are drawn later; within an order, nearer sprites are.
     int SortingOrder = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace Host

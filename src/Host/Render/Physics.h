@@ -14,6 +14,10 @@ public:
 
     /// How far along `ray` it enters the shape; nothing if it misses, or starts inside.
     virtual std::optional<float> Intersect(const Ray& ray) const = 0;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class BoxCollider : public Collider {
@@ -23,6 +27,7 @@ public:
     std::optional<float> Intersect(const Ray& ray) const override;
 };
 
+/// Stays a sphere, by the largest of its transform's scales.
 class SphereCollider : public Collider {
 public:
     float Radius = 0.5F;
