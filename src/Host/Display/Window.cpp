@@ -1,0 +1,129 @@
+#include "Host/Display/Window.h"
+
+#include "Base/Error.h"
+#include "Host/Device/Device.h"
+#include "Host/Display/Drawing.h"
+#include "Host/Display/WindowInput.h"
+
+#include <utility>
+
+namespace Host {
+namespace {
+
+/// SDL's video system, for as long as this lives.
+class Video {
+public:
+    Video() {
+        // The player handles the signals.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // On the desktop `Input` makes a finger of the mouse. A phone's profile run in a window needs one from SDL.
+        const bool isPhone = Device::GetProfile() == Profile::Android || Device::GetProfile() == Profile::IOS;
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, isPhone ? "1" : "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Sdl::Fail("Cannot reach a display");
+        }
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+};
+
+SDL_Window* openWindow(const std::string& title) {
+    SDL_Window* const window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                         Screen::Height(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        Sdl::Fail("Cannot open a window");
+    }
+    return window;
+}
+
+} // namespace
+
+struct Window::Impl {
+    // Without waiting for the display's refresh: the player keeps the pace, and serves sockets while it waits.
+    Impl(const std::string& title, Listener listener)
+        : Events(std::move(listener)), Handle(openWindow(title)), Output(SDL_CreateRenderer(Handle.get(), -1, 0)) {}
+
+    void FollowSize() {
+        Vector2Int pixels;
+        SDL_GetWindowSizeInPixels(Handle.get(), &pixels.x, &pixels.y);
+        SDL_GetWindowSize(Handle.get(), &Size.x, &Size.y);
+        if (pixels.x > 0 && pixels.y > 0) {
+            Screen::Resize(pixels);
+        }
+    }
+
+    void SetMinimised(bool isMinimised) {
+        if (std::exchange(IsMinimised, isMinimised) != isMinimised) {
+            Events.OnPause(isMinimised);
+        }
+    }
+
+    void OnWindowEvent(int kind) {
+        if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            FollowSize();
+        } else if (kind == SDL_WINDOWEVENT_MINIMIZED) {
+            SetMinimised(true);
+        } else if (kind == SDL_WINDOWEVENT_RESTORED || kind == SDL_WINDOWEVENT_MAXIMIZED) {
+            SetMinimised(false);
+        }
+    }
+
+    Listener Events;
+    Video System;
+    Sdl::Owned<SDL_Window, SDL_DestroyWindow> Handle;
+    Painter Output;
+    WindowInput Input;
+    Vector2Int Size;
+    bool IsMinimised = false;
+};
+
+bool Window::IsDisplayAvailable() {
+    bool isSeen = false;
+    const auto error = Base::Try([&] {
+        const Video video;
+        // Without a display SDL settles for a driver that shows nothing. That counts only if it was asked for.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        isSeen = (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    });
+    return !error && isSeen;
+}
+
+Window::Window(const std::string& title, Listener listener)
+    : impl_(std::make_unique<Impl>(title, std::move(listener))) {
+    impl_->FollowSize();
+}
+
+Window::~Window() = default;
+
+void Window::PumpEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) {
+            impl_->Events.OnClose();
+        } else if (event.type == SDL_WINDOWEVENT) {
+            impl_->OnWindowEvent(event.window.event);
+        } else {
+            impl_->Input.Feed(event, impl_->Size);
+        }
+    }
+}
+
+void Window::Draw() {
+    if (!impl_->IsMinimised) {
+        DrawScreen(impl_->Output);
+    }
+}
+
+void Window::SetKeepScreenAwake(bool keep) {
+    if (keep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+} // namespace Host
