@@ -57,6 +57,7 @@ public:
 
     /// A new object, made without arguments. Throws `StateError` if the type is not described or cannot be made so.
     Value Create() const;
+    bool CanCreate() const { return factory_ != nullptr; }
 
     /// The described fields, those of the bases first.
     std::vector<const Field*> Fields() const;

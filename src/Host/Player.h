@@ -25,18 +25,20 @@ public:
     /// window request it too.
     static void Run();
 
-    /// One frame: input, first-frame notifications, fixed steps, updates, routines, tweens, late updates, layout and,
-    /// with a window, drawing. For whoever drives the host in place of `Run`.
+    /// One frame: input, first-frame notifications, early updates, fixed steps, updates, routines, tweens, late
+    /// updates, layout and, with a window, drawing. For whoever drives the host in place of `Run`.
     static void RunFrame();
 
     static void RequestQuit();
 
-    /// Tells the components that the game quits, ends the scene and shuts the main loop down.
+    /// Tells the components that the game quits, ends the scene and shuts the main loop down. Call it after
+    /// `Run`; from inside a frame, use `RequestQuit`. A second call does nothing.
     static void Quit();
 
     /// Tells the components that the game went to the background or came back.
     static void SetPaused(bool isPaused);
 
+    /// 60 unless set. Throws `Base::ArgumentError` unless the rate is positive.
     static void SetTargetFrameRate(int framesPerSecond);
     /// Whether frames go on while the game is paused.
     static void SetRunInBackground(bool run);

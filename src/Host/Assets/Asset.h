@@ -31,6 +31,17 @@ private:
     Base::Bytes bytes_;
 };
 
+/// The file of a skeletal animation, which the host does not look into.
+class SkeletonData : public Object {
+public:
+    explicit SkeletonData(Base::Bytes bytes) : bytes_(std::move(bytes)) {}
+
+    const Base::Bytes& Bytes() const { return bytes_; }
+
+private:
+    Base::Bytes bytes_;
+};
+
 /// The base of assets that consist of described fields.
 class DataAsset : public Object {};
 

@@ -28,6 +28,15 @@ public:
 
     /// Starts a clip from its beginning. Throws `Base::ArgumentError` for an unknown name.
     void Play(std::string_view clipName);
+
+private:
+    void OnUpdate() override;
+    void raise(const AnimationEvent& event);
+
+    /// A copy, since an event's handler may change `Clips`. Its events are in the order of their times.
+    std::shared_ptr<const AnimationClip> playing_;
+    double position_ = 0;
+    std::size_t nextEvent_ = 0;
 };
 
 } // namespace Host

@@ -23,6 +23,8 @@ using Matrix = glm::mat4;
 
 /// A rotation about z, then x, then y, each in degrees.
 Quaternion FromEuler(Vector3 degrees);
+/// The reverse, with x from -90 to 90 and the others from -180 to 180.
+Vector3 ToEuler(Quaternion rotation);
 
 /// In JSON: [x, y, width, height].
 struct Rect {
@@ -72,6 +74,13 @@ template <glm::length_t Length, class T>
 struct Base::JsonForm<glm::vec<Length, T>> {
     static void Read(const JsonReader& json, glm::vec<Length, T>& vector);
     static void Write(const JsonWriter& json, const glm::vec<Length, T>& vector);
+};
+
+/// [x, y, z] in degrees, as for `FromEuler`.
+template <>
+struct Base::JsonForm<Host::Quaternion> {
+    static void Read(const JsonReader& json, Host::Quaternion& rotation);
+    static void Write(const JsonWriter& json, const Host::Quaternion& rotation);
 };
 
 template <>

@@ -8,6 +8,9 @@
 
 namespace Host {
 
+template <class T>
+class Ref;
+
 /// What outlives a host object, so that its handles can tell that it is gone.
 struct Lifeline {
     Base::Identity Identity = 0;
@@ -34,12 +37,26 @@ public:
 protected:
     Object();
 
+    /// Called when the object is being destroyed, while its handles still work. A failure is reported.
+    virtual void OnDestroy() {}
+
 private:
     template <class T>
     friend class Ref;
+    friend class Component;
+    friend class Lifetime;
+    friend class Scenode;
+    friend void Destroy(const Ref<Object>& object);
+
+    /// Sets `isDestroying_`, gives the notifications and ends with `Lifetime::Retire`.
+    virtual void destroy();
+
+    /// Whether anyone but its owner refers to the object.
+    virtual bool isInUse() const;
 
     std::string name_;
     std::shared_ptr<Lifeline> lifeline_;
+    bool isDestroying_ = false;
 };
 
 /// The handle of a host object. It tests false once the object is destroyed, and throws `Base::StateError` when used
@@ -92,6 +109,7 @@ private:
 };
 
 /// Destroys an asset, a component, or a scene object with its components and children. An empty handle is ignored.
+/// Throws `Base::ArgumentError` for a transform, which goes only with its scene object.
 void Destroy(const Ref<Object>& object);
 
 } // namespace Host

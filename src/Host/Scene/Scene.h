@@ -4,6 +4,20 @@
 
 namespace Host {
 
+/// A scene as an asset: `Scene::Load(asset->Layout())` opens it.
+class SceneAsset : public Object {
+public:
+    /// `layout` is destroyed with the asset.
+    explicit SceneAsset(Ref<Scenode> layout) : layout_(std::move(layout)) {}
+
+    const Ref<Scenode>& Layout() const { return layout_; }
+
+private:
+    void OnDestroy() override { Destroy(layout_); }
+
+    Ref<Scenode> layout_;
+};
+
 /// The objects that are in play.
 class Scene {
 public:
@@ -18,6 +32,10 @@ public:
 
     /// The first component that is a `type` on any active object.
     static Ref<Component> FindComponent(const Base::Type& type);
+
+    /// Changes whenever an object or a component comes, goes, moves in the hierarchy or is switched on or off, so that
+    /// whoever keeps a list of them knows when to make it anew.
+    static std::uint64_t Version();
 };
 
 /// Copies a template or a live object, with its children, its components and their described fields. References to

@@ -1,25 +1,12 @@
 #pragma once
 
+#include "Host/Scene/Layers.h"
 #include "Host/Scene/Transform.h"
 
 #include <string_view>
 #include <vector>
 
 namespace Host {
-
-/// Layers are numbered from 0 to 31.
-class Layers {
-public:
-    Layers() = delete;
-
-    static constexpr int Default = 0;
-    static constexpr int UI = 5;
-
-    static void SetName(int layer, std::string name);
-
-    /// -1 for an unknown name.
-    static int Find(std::string_view name);
-};
 
 /// An object in the scene: a name, a transform and components.
 ///
@@ -33,23 +20,25 @@ public:
     /// The first active object with this name or path; a path that begins with "/" starts at a root.
     static Ref<Scenode> Find(std::string_view path);
 
-    Ref<Transform> GetTransform() const;
+    Ref<Transform> GetTransform() const { return transform_; }
 
     /// The object's own flag.
-    bool ActiveSelf() const;
+    bool ActiveSelf() const { return isActive_; }
     void SetActive(bool active);
 
     /// Whether the object and all its ancestors are active, and part of the scene rather than of a template.
-    bool ActiveInHierarchy() const;
+    bool ActiveInHierarchy() const { return isActiveInHierarchy_; }
 
-    int Layer() const;
+    int Layer() const { return layer_; }
+    /// Throws `Base::ArgumentError` for a number that is no layer.
     void SetLayer(int layer);
 
     /// Lets the object's root, and so all below it, survive scene loads.
     void KeepAcrossScenes();
 
     /// Adds a component; on an active object its `OnCreate` and `OnEnable` have run when this returns. A class
-    /// derived from `Transform` takes the place of the present transform.
+    /// derived from `Transform` takes the place of the present transform, whose handles then test false, unless
+    /// that is of the class already.
     template <std::derived_from<Component> T>
     Ref<T> AddComponent() {
         return addComponent([]() -> std::shared_ptr<Component> { return Base::New<T>(); }).template As<T>();
@@ -89,7 +78,42 @@ public:
     }
 
 private:
-    Ref<Component> addComponent(std::shared_ptr<Component> (*make)());
+    friend class Assembler;
+    friend class Component;
+    friend class Scene;
+    friend class Transform;
+
+    using Nodes = std::vector<std::shared_ptr<Scenode>>;
+    using Components = std::vector<Ref<Component>>;
+
+    /// The roots of the scene, which own everything in it.
+    static Nodes& roots();
+    static std::uint64_t& sceneVersion();
+
+    Ref<Component> addComponent(Component::Factory make);
+    Ref<Component> add(const std::shared_ptr<Component>& component);
+    /// Takes the component in without telling it, and gives the one that now stands for it.
+    Component* install(const std::shared_ptr<Component>& component);
+    void collect(const Base::Type& type, Components& found) const;
+    void collectBelow(const Base::Type& type, bool includeInactive, Components& found) const;
+
+    /// The list that holds this object; null for the root of a template.
+    Nodes* siblings() const;
+    Scenode* findBelow(std::string_view path, bool includeInactive) const;
+
+    // A change of the hierarchy is made whole first, and only then are the components told, since they may change it
+    // again.
+
+    void unlink();
+    void link(Scenode* parent);
+    /// Brings the flags of this object and those below it up to date, and lists the components that this concerns.
+    void refresh(Components& affected);
+    void refreshAndNotify();
+    static void notify(const Components& affected);
+    static void childrenChanged(const Scenode* parent);
+
+    void destroy() override;
+    bool isInUse() const override;
 
     template <class T>
     static std::vector<Ref<T>> as(const std::vector<Ref<Component>>& components) {
@@ -100,6 +124,17 @@ private:
         }
         return typed;
     }
+
+    Scenode* parent_ = nullptr;
+    Nodes children_;
+    /// The transform comes first.
+    std::vector<std::shared_ptr<Component>> components_;
+    Transform* transform_ = nullptr;
+    int layer_ = Layers::Default;
+    bool isActive_ = true;
+    bool isActiveInHierarchy_ = false;
+    bool isInScene_ = false;
+    bool isKept_ = false;
 };
 
 } // namespace Host

@@ -39,9 +39,16 @@ public:
 
     /// Called by the player once a frame.
     static void StepAll();
+    /// Called by the player when the game quits. No callback runs.
+    static void DropAll();
 
 private:
+    struct Run;
+
+    static std::vector<std::shared_ptr<Run>>& runs();
     static Tween start(const Ref<Object>& target, float seconds, std::function<void(float)> apply);
+
+    std::weak_ptr<Run> run_;
 };
 
 } // namespace Host

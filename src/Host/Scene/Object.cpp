@@ -1,0 +1,39 @@
+#include "Host/Scene/Object.h"
+
+#include "Base/Error.h"
+#include "Base/Text.h"
+#include "Host/Scene/Lifetime.h"
+
+namespace Host {
+
+void Lifeline::ThrowUnusable(const Lifeline* lifeline) {
+    if (!lifeline) {
+        throw Base::StateError("An empty handle was used");
+    }
+    throw Base::StateError(Base::Format("A {0} was used after it had been destroyed", lifeline->Type));
+}
+
+Object::Object() : lifeline_(std::make_shared<Lifeline>(Lifeline{.Identity = GetIdentity()})) {}
+
+std::string Object::ToString() const {
+    return Base::Format("{0} ({1})", Name(), GetType());
+}
+
+void Object::destroy() {
+    isDestroying_ = true;
+    Base::TryOrReport([&] { OnDestroy(); });
+    Lifetime::Retire(*this);
+}
+
+bool Object::isInUse() const {
+    return lifeline_.use_count() > 1 || weak_from_this().use_count() > 1;
+}
+
+void Destroy(const Ref<Object>& object) {
+    if (object && !object->isDestroying_) {
+        // Held, since a notification may destroy the object's owner.
+        Base::Shared(object.Get())->destroy();
+    }
+}
+
+} // namespace Host
