@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Error.h"
 #include "Host/Scene/Scenode.h"
 
 namespace Host {
@@ -31,6 +32,8 @@ public:
 
 class IDragHandler : public virtual Base::Object {
 public:
+    /// The pointer came down, and may or may not go on to drag.
+    virtual void OnDragPossible(const PointerEvent& /*event*/) {}
     virtual void OnBeginDrag(const PointerEvent& event) = 0;
     virtual void OnDrag(const PointerEvent& event) = 0;
     virtual void OnEndDrag(const PointerEvent& event) = 0;
@@ -40,5 +43,21 @@ class IScrollHandler : public virtual Base::Object {
 public:
     virtual void OnScroll(const PointerEvent& event) = 0;
 };
+
+/// Gives an event to every active and enabled handler on `node` itself, if that still exists:
+///
+///     SendPointerEvent(outerList, &IDragHandler::OnBeginDrag, event);
+template <class Handler>
+void SendPointerEvent(const Ref<Scenode>& node, void (Handler::*method)(const PointerEvent&),
+                      const PointerEvent& event) {
+    if (!node) {
+        return;
+    }
+    for (const Ref<Component>& component : node->GetComponents(Base::Type::Of<Handler>())) {
+        if (component && component->IsActiveAndEnabled()) {
+            Base::TryOrReport([&] { (dynamic_cast<Handler&>(*component).*method)(event); });
+        }
+    }
+}
 
 } // namespace Host
