@@ -10,6 +10,7 @@
 #include "Host/Scene/Schedule.h"
 #include "Host/Scene/Time.h"
 #include "Host/Tween/Tween.h"
+#include "Host/Ui/Layout.h"
 
 #include <atomic>
 #include <csignal>
@@ -124,6 +125,7 @@ void Player::RunFrame() {
     RoutineRunner::StepAll();
     Tween::StepAll();
     Schedule::Run(Schedule::Phase::Late);
+    LayoutController::RebuildChanged();
 }
 
 void Player::RequestQuit() {

@@ -2,6 +2,8 @@
 
 #include "Host/Ui/RectTransform.h"
 
+#include <span>
+
 namespace Host {
 
 /// The root of a UI. A root canvas lies over the screen and places its own rect transform so that world space is
@@ -23,6 +25,20 @@ public:
 
     /// The local rectangle of `rect`, with its corners on whole pixels.
     Rect PixelAdjustedRect(const Ref<RectTransform>& rect) const;
+
+    /// The active and enabled canvases, in no particular order.
+    static std::span<Canvas* const> All();
+
+protected:
+    void OnAdded() override;
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnLateUpdate() override;
+
+    Vector2 lastSize_;
 };
 
 /// Scales its canvas with the screen. A change shows at once.
@@ -31,6 +47,9 @@ public:
     Vector2 ReferenceResolution{1080, 1920};
     /// At 0 the canvas is as wide as the reference, at 1 as high.
     float MatchWidthOrHeight = 0;
+
+    /// Pixels for each canvas unit on the present screen.
+    float ScaleFactor() const;
 };
 
 /// Fades everything on its scene object and below.

@@ -21,8 +21,14 @@ public:
 
     Ref<RectTransform> GetRectTransform() const;
 
-    Ref<Material> GetMaterial() const;
+    Ref<Material> GetMaterial() const { return material_; }
     void SetMaterial(Ref<Material> material);
+
+protected:
+    void OnAdded() override;
+
+private:
+    Ref<Material> material_;
 };
 
 /// A sprite, or without one a plain rectangle.
@@ -32,8 +38,11 @@ public:
 
     Mode Type = Mode::Simple;
 
-    Ref<Sprite> GetSprite() const;
+    Ref<Sprite> GetSprite() const { return sprite_; }
     void SetSprite(Ref<Sprite> sprite);
+
+private:
+    Ref<Sprite> sprite_;
 };
 
 /// A whole texture, or without one a plain rectangle.
