@@ -3,11 +3,13 @@
 #include "Base/Error.h"
 
 #include <atomic>
+#include <utility>
 
 namespace Base {
 namespace {
 
 constinit std::atomic<Identity> nextIdentity = 1;
+constinit thread_local bool isPermitted = false;
 
 } // namespace
 
@@ -24,6 +26,18 @@ std::shared_ptr<Object> Object::Owner() {
                                                 "OnConstructed");
     }
     return owner;
+}
+
+MadeByNew::Permit::Permit() : outer_(std::exchange(isPermitted, true)) {}
+
+MadeByNew::Permit::~Permit() {
+    isPermitted = outer_;
+}
+
+MadeByNew::MadeByNew() {
+    if (!std::exchange(isPermitted, false)) {
+        throw StateError("An object of this class works only if it is made with Base::New");
+    }
 }
 
 } // namespace Base

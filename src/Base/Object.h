@@ -48,8 +48,27 @@ private:
     const Identity identity_;
 };
 
+/// A further base for classes that would silently do nothing without their `OnConstructed`. Making one in any way but
+/// `New` throws `StateError`.
+class MadeByNew {
+public:
+    /// While `New` holds one, this thread may construct one such object.
+    class Permit {
+    public:
+        Permit();
+        ~Permit();
+
+    private:
+        bool outer_;
+    };
+
+protected:
+    MadeByNew();
+};
+
 template <class T, class... Args>
 std::shared_ptr<T> New(Args&&... args) {
+    [[maybe_unused]] const std::conditional_t<std::is_base_of_v<MadeByNew, T>, MadeByNew::Permit, bool> permit{};
     auto object = std::make_shared<T>(std::forward<Args>(args)...);
     if constexpr (std::derived_from<T, Object>) {
         static_cast<Object&>(*object).OnConstructed();
