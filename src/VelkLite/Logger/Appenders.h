@@ -1,0 +1,47 @@
+#pragma once
+
+#include "VelkLite/Logger/ILogAppender.h"
+
+#include <string>
+
+// The sinks that need no host. Each writes the level, as in "[INFO] ", and then `LoggerUtils::FormatLog`'s text.
+namespace Tech::Velk::Logger {
+
+/// Standard output, with the time and without the location. The log starts with this sink.
+class SimpleLogger : public ILogAppender {
+public:
+    void Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) override;
+};
+
+/// Standard output, with the level in a terminal colour.
+class ColorConsoleLogger : public ILogAppender {
+public:
+    explicit ColorConsoleLogger(bool showTime = false, bool showLocation = false)
+        : showTime_(showTime), showLocation_(showLocation) {}
+
+    void Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) override;
+
+private:
+    bool showTime_;
+    bool showLocation_;
+};
+
+/// A file, with the time and the location. The file is open only while a record is written.
+class FileLogger : public ILogAppender {
+public:
+    /// The empty name is "output.log". Without `overwrite`, an existing file keeps its lines.
+    explicit FileLogger(std::string filename = {}, bool overwrite = true);
+
+    /// Throws `Base::IOError`.
+    void Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) override;
+
+private:
+    std::string filename_;
+};
+
+class EmptyLogger : public ILogAppender {
+public:
+    void Record(VelkLogType, std::string_view, std::string_view, const Base::Error*) override {}
+};
+
+} // namespace Tech::Velk::Logger
