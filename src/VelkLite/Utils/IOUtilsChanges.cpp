@@ -1,11 +1,10 @@
 // The operations of IOUtils that change the disk.
-#include "VelkLite/Utils/IOUtils.h"
-
 #include "Base/Clock.h"
 #include "Base/Files.h"
 #include "Base/Utf16.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/FolderListing.h"
+#include "VelkLite/Utils/IOUtils.h"
 
 #include <cstdlib>
 

@@ -1,11 +1,10 @@
 // Object files. A value is one byte for its kind and then its content, in the forms of DataUtils.
-#include "VelkLite/Utils/IOUtils.h"
-
 #include "Base/Files.h"
 #include "Base/JsonRecord.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/DataUtils.h"
 #include "VelkLite/Utils/FolderListing.h"
+#include "VelkLite/Utils/IOUtils.h"
 
 #include <tuple>
 
@@ -140,7 +139,8 @@ private:
         const Base::Type* const type = Base::Type::Find(next<std::string>());
         require(type && isRecord(*type), "a record is of an unknown type");
         Value record = type->Create();
-        Base::Detail::ReadJsonText(next<std::string>(), [&](const auto& json) { json.ReadFields(record.GetInstance()); });
+        Base::Detail::ReadJsonText(next<std::string>(),
+                                   [&](const auto& json) { json.ReadFields(record.GetInstance()); });
         return record;
     }
 
