@@ -1,8 +1,10 @@
 #include "Host/Player.h"
 
 #include "Base/Error.h"
+#include "Base/Immortal.h"
 #include "Base/MainLoop.h"
 #include "Host/Device/Console.h"
+#include "Host/Display/Window.h"
 #include "Host/Input/Input.h"
 #include "Host/Scene/Lifetime.h"
 #include "Host/Scene/RoutineRunner.h"
@@ -29,9 +31,20 @@ struct {
     bool IsInFrame = false;
     bool IsPaused = false;
     bool RunsInBackground = false;
-    bool KeepsScreenAwake = false;
     bool HasQuit = false;
 } player;
+
+/// Empty when headless.
+std::optional<Window>& window() {
+    static Base::Immortal<std::optional<Window>> instance;
+    return *instance;
+}
+
+void pumpWindow() {
+    if (window()) {
+        window()->PumpEvents();
+    }
+}
 
 /// Also set by signal handlers.
 std::atomic<bool> isQuitRequested = false;
@@ -88,7 +101,14 @@ void Player::Start(const PlayerOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
     Base::SetUnhandledReporter([](const Base::Error& error) { Console::Write(Severity::Error, error.ToString()); });
     Device::Configure(options.Device);
+    if (!options.Headless) {
+        window().emplace(options.Title, Window::Listener{.OnPause = SetPaused, .OnClose = RequestQuit});
+    }
     Time::start();
+}
+
+bool Player::IsDisplayAvailable() {
+    return Window::IsDisplayAvailable();
 }
 
 void Player::Run() {
@@ -101,6 +121,7 @@ void Player::Run() {
     while (!isQuitRequested) {
         if (player.IsPaused && !player.RunsInBackground) {
             Time::skipFrame();
+            pumpWindow();
         } else {
             RunFrame();
         }
@@ -113,6 +134,7 @@ void Player::Run() {
 void Player::RunFrame() {
     const FrameScope frame;
     const int fixedSteps = Time::beginFrame();
+    pumpWindow();
     InputFeed::BeginFrame();
 
     Schedule::StartNewcomers();
@@ -126,6 +148,9 @@ void Player::RunFrame() {
     Tween::StepAll();
     Schedule::Run(Schedule::Phase::Late);
     LayoutController::RebuildChanged();
+    if (window()) {
+        window()->Draw();
+    }
 }
 
 void Player::RequestQuit() {
@@ -142,6 +167,7 @@ void Player::Quit() {
     Schedule::Quit(allComponents(true));
     endScene();
     Base::MainLoop::Shutdown();
+    window().reset();
 }
 
 void Player::SetPaused(bool isPaused) {
@@ -162,7 +188,9 @@ void Player::SetRunInBackground(bool run) {
 }
 
 void Player::SetKeepScreenAwake(bool keep) {
-    player.KeepsScreenAwake = keep;
+    if (window()) {
+        window()->SetKeepScreenAwake(keep);
+    }
 }
 
 bool Player::IsBatchMode() {

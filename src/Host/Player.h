@@ -18,8 +18,12 @@ class Player {
 public:
     Player() = delete;
 
-    /// Sets the host up. Once, before anything else of the host is used.
+    /// Sets the host up. Once, before anything else of the host is used. Throws `Base::StateError` if a window is
+    /// wanted and cannot be opened.
     static void Start(const PlayerOptions& options);
+
+    /// Whether a window would be seen. May be asked before `Start`, to fall back to headless.
+    static bool IsDisplayAvailable();
 
     /// Runs frames at the target rate, sleeping between them, until `RequestQuit`. SIGINT, SIGTERM and closing the
     /// window request it too.
