@@ -24,26 +24,31 @@ Pixel unpremultiplied(Pixel pixel) {
     return pixel.a == 0 ? Pixel() : Pixel{scale(pixel.b), scale(pixel.g), scale(pixel.r), pixel.a};
 }
 
+/// SDL's blending rounds down, and so leaves an opaque pixel slightly transparent.
+Pixel opaque(Pixel pixel) {
+    return {pixel.b, pixel.g, pixel.r, 255};
+}
+
 template <class Draw>
-Ref<Texture2D> paint(int width, int height, Draw draw) {
+Ref<Texture2D> paint(int width, int height, bool isOpaque, Draw draw) {
     checkSize(width, height);
     const Sdl::Surface surface = Sdl::NewSurface(width, height);
     Painter painter(SDL_CreateSoftwareRenderer(surface.get()));
     draw(painter);
 
     Bitmap bitmap = Sdl::ToBitmap(*surface);
-    std::ranges::transform(bitmap.Pixels, bitmap.Pixels.begin(), unpremultiplied);
+    std::ranges::transform(bitmap.Pixels, bitmap.Pixels.begin(), isOpaque ? opaque : unpremultiplied);
     return NewAsset<Texture2D>(std::move(bitmap));
 }
 
 } // namespace
 
 Ref<Texture2D> Pictures::OfScreen() {
-    return paint(Screen::Width(), Screen::Height(), DrawScreen);
+    return paint(Screen::Width(), Screen::Height(), true, DrawScreen);
 }
 
 Ref<Texture2D> Pictures::OfCamera(const Ref<Camera>& camera, int width, int height) {
-    return paint(width, height, [&](Painter& painter) {
+    return paint(width, height, camera->Background.a >= 1, [&](Painter& painter) {
         painter.Begin({0, 0, 0, 0});
         DrawView(painter, *camera);
         painter.Finish();

@@ -4,7 +4,8 @@
 
 namespace Host {
 
-/// Drawing into memory, with or without a window. Each picture is a new asset.
+/// Drawing into memory, with or without a window. Each picture is a new asset. A size that no texture can have
+/// throws `Base::ArgumentError`.
 class Pictures {
 public:
     Pictures() = delete;

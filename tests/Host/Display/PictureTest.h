@@ -41,7 +41,8 @@ protected:
         std::string rows;
         for (int y = picture->Height() - 1; y >= 0; --y) {
             for (const Pixel pixel : picture->GetPixels(0, y, picture->Width(), 1)) {
-                const auto known = std::ranges::find_if(Palette, [&](const auto& entry) { return entry.second == pixel; });
+                const auto known =
+                    std::ranges::find_if(Palette, [&](const auto& entry) { return entry.second == pixel; });
                 rows += known == Palette.end() ? '?' : known->first;
             }
             rows += y > 0 ? "/" : "";

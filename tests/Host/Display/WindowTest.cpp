@@ -44,7 +44,8 @@ TEST_F(WindowTest, ShowsWhatAPictureShowsAndFollowsItsSize) {
     EXPECT_EQ(TextDrawing::RasterisedLines(), 1);
 
     const Sdl::Surface shown = Sdl::NewSurface(80, 60);
-    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Handle()), nullptr, Sdl::PixelFormat, shown->pixels, shown->pitch), 0);
+    ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(Handle()), nullptr, Sdl::PixelFormat, shown->pixels, shown->pitch),
+              0);
     EXPECT_EQ(RowsOf(NewAsset<Texture2D>(Sdl::ToBitmap(*shown))), ScreenRows());
 }
 
