@@ -27,13 +27,12 @@ public:
     void Clear();
 
 private:
-    bool currentHasEnded();
+    bool endCurrent();
     void startNext();
 
     Base::Identity targetHash_;
     std::shared_ptr<IGameCmd> currentCmd_;
     std::deque<std::shared_ptr<IGameCmd>> queue_;
-    bool isRunning_ = false;
 };
 
 } // namespace Tech::Velk::Orvan::Cmds

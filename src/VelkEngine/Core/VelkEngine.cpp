@@ -1,0 +1,162 @@
+#include "VelkEngine/Core/VelkEngine.h"
+
+#include "Base/Immortal.h"
+#include "Host/Device/Device.h"
+#include "Host/Scene/Scene.h"
+#include "Host/Scene/Time.h"
+#include "VelkEngine/Core/VelkEngineCom.h"
+#include "VelkEngine/Threads/MainThreadCallback.h"
+#include "VelkLite/Logger/Log.h"
+#include "VelkLite/Msg/MsgBus.h"
+
+#include <unistd.h>
+
+namespace Tech::Velk::Orvan::Core {
+namespace {
+
+struct State {
+    Host::Ref<Host::Scenode> VelkObj;
+    std::vector<std::function<void()>> NextFrameEvent;
+    bool IsActive = true;
+    double InactiveTime = 0;
+    bool IsExitGame = false;
+    bool Develop = false;
+    int MainThreadID = 0;
+};
+
+State& state() {
+    static Base::Immortal<State> instance;
+    return *instance;
+}
+
+Host::Ref<VelkEngineCom> requireInstance() {
+    auto instance = VelkEngineCom::Instance();
+    if (!instance) {
+        Log::Error("Please initialize the game engine first");
+    }
+    return instance;
+}
+
+void runNextFrameActions() {
+    auto& actions = state().NextFrameEvent;
+    // By index, and each taken out before it runs: an action may queue more, which moves the list.
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (const auto error = Base::Try(std::exchange(actions[i], nullptr))) {
+            Log::Error(*error, "Execute next frame action error");
+        }
+    }
+    actions.clear();
+}
+
+} // namespace
+
+[[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_FIXED_FRAME;
+[[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_PRE_FRAME;
+[[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_FRAME;
+[[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_POST_FRAME;
+
+void VelkEngine::Start(bool isDevelop) {
+    if (Host::Scene::FindComponent(Base::Type::Of<VelkEngineCom>())) {
+        Log::Error("Repeatedly initialized the game engine");
+        return;
+    }
+    state().Develop = isDevelop;
+    state().VelkObj = Host::Scenode::New(ENGINE_OBJ_NAME);
+    state().VelkObj->AddComponent<VelkEngineCom>();
+    Threads::MainThreadCallback::Init();
+}
+
+void VelkEngine::Stop() {
+    if (const auto object = Host::Scenode::Find(ENGINE_OBJ_NAME)) {
+        object->SetActive(false);
+    }
+}
+
+Host::Ref<Host::Scenode> VelkEngine::VelkObj() {
+    return state().VelkObj;
+}
+
+void VelkEngine::NextFrameInvoke(std::function<void()> fun) {
+    state().NextFrameEvent.push_back(std::move(fun));
+}
+
+void VelkEngine::DelayInvoke(float time, std::function<void()> fun) {
+    if (const auto instance = requireInstance()) {
+        instance->DelayInvoke(time, std::move(fun));
+    }
+}
+
+Host::RoutineHandle VelkEngine::StartRoutine(std::shared_ptr<Host::IRoutine> routine) {
+    const auto instance = requireInstance();
+    return instance ? instance->StartRoutine(std::move(routine)) : 0;
+}
+
+void VelkEngine::StopRoutine(Host::RoutineHandle routine) {
+    if (const auto instance = requireInstance()) {
+        instance->StopRoutine(routine);
+    }
+}
+
+bool VelkEngine::IsActive() {
+    return state().IsActive;
+}
+
+bool VelkEngine::IsExitGame() {
+    return state().IsExitGame;
+}
+
+bool VelkEngine::Develop() {
+    return state().Develop;
+}
+
+int VelkEngine::MainThreadID() {
+    return state().MainThreadID;
+}
+
+void VelkEngine::recordMainThread() {
+    state().MainThreadID = ::gettid();
+}
+
+bool VelkEngine::IsAndroid() {
+    return Host::Device::GetProfile() == Host::Profile::Android;
+}
+
+bool VelkEngine::IsIOS() {
+    return Host::Device::GetProfile() == Host::Profile::IOS;
+}
+
+bool VelkEngine::IsMobile() {
+    return IsAndroid() || IsIOS();
+}
+
+bool VelkEngine::InEditor() {
+    return Host::Device::GetProfile() == Host::Profile::Editor;
+}
+
+void VelkEngine::_onFrame() {
+    runNextFrameActions();
+    BEAT_BY_PRE_FRAME();
+    BEAT_BY_FRAME();
+    BEAT_BY_POST_FRAME();
+}
+
+void VelkEngine::_onFixedFrame() {
+    BEAT_BY_FIXED_FRAME();
+}
+
+void VelkEngine::_onActive(bool value) {
+    if (std::exchange(state().IsActive, value) == value) {
+        return;
+    }
+    const auto time = static_cast<float>(Host::Time::Real() - state().InactiveTime);
+    Msg::MsgBus::SendMsg(value ? MSG_Active : MSG_Inactive, "time", time);
+    state().InactiveTime = Host::Time::Real();
+}
+
+void VelkEngine::_onExitGame() {
+    if (!std::exchange(state().IsExitGame, true)) {
+        Msg::MsgBus::SendMsg(MSG_ExitGame);
+    }
+}
+
+} // namespace Tech::Velk::Orvan::Core

@@ -1,0 +1,57 @@
+#include "VelkEngine/Utils/OGUIUtils.h"
+
+#include "Host/Device/Device.h"
+#include "Host/Input/Input.h"
+#include "Host/Ui/EventSystem.h"
+#include "VelkEngine/Core/VelkEngine.h"
+#include "VelkEngine/Utils/UIExtension.h"
+
+namespace Tech::Velk::Orvan::Utils {
+namespace {
+
+using Host::Vector2;
+
+Vector2 screenSize() {
+    return Vector2(Host::Screen::Width(), Host::Screen::Height());
+}
+
+} // namespace
+
+Host::Rect OGUIUtils::CalculateUISafeArea(Vector2 canvasSize) {
+    const Host::Rect safe = Host::Screen::SafeArea();
+    const Vector2 corner = canvasSize * (safe.Position() - screenSize() * 0.5F) / screenSize();
+    const Vector2 size = canvasSize * safe.Size() / screenSize();
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Vector2 OGUIUtils::WorldPosToUIPos(Host::Vector3 worldPos, const RectRef& canvasRect,
+                                   const Host::Ref<Host::Camera>& camera) {
+    return ScreenPosToUIPos(Vector2((camera ? camera : Host::Camera::Main())->WorldToScreen(worldPos)), canvasRect);
+}
+
+Vector2 OGUIUtils::ScreenPosToUIPos(Vector2 screenPos, const RectRef& canvasRect) {
+    return canvasRect->SizeDelta() * (screenPos / screenSize() - 0.5F);
+}
+
+Vector2 OGUIUtils::UIPosToScreenPos(Vector2 canvasPos, const RectRef& canvasRect) {
+    return (canvasPos / canvasRect->GetRect().Size() + 0.5F) * screenSize();
+}
+
+bool OGUIUtils::IsPointerOverScenode() {
+    const auto eventSystem = Host::EventSystem::Current();
+    if (!eventSystem) {
+        return false;
+    }
+    if (!Core::VelkEngine::IsMobile()) {
+        return eventSystem->IsPointerOverUi();
+    }
+    const auto touches = Host::Input::Touches();
+    return !touches.empty() && eventSystem->IsPointerOverUi(touches.front().FingerId);
+}
+
+Vector2 OGUIUtils::LocalOffsetPos(const RectRef& rt) {
+    const RectRef parent = rt ? UIExtension::ToRectTransform(rt->Parent()) : nullptr;
+    return parent ? UIExtension::UIMinPos(rt) + rt->AnchorMin() * parent->GetRect().Size() : Vector2(0);
+}
+
+} // namespace Tech::Velk::Orvan::Utils
