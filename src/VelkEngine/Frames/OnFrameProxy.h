@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Delegate.h"
 #include "VelkEngine/Frames/IOnFrame.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ public:
     OnFrameProxy(std::function<float()> fun, std::string desc) : Fun(std::move(fun)), Desc(std::move(desc)) {}
     explicit OnFrameProxy(std::string desc) : Desc(std::move(desc)) {}
 
-    std::function<float()> Fun;
+    Base::Delegate<float()> Fun;
     std::string Desc;
 
     float OnFrame(float time) override;
