@@ -139,14 +139,20 @@ void SyncFolder(const fs::path& folder) {
 }
 
 fs::path MoveAside(const fs::path& file) {
-    fs::path target = file.native() + ".damaged";
+    return MoveAside(file, file.parent_path());
+}
+
+fs::path MoveAside(const fs::path& file, const fs::path& folder) {
+    const fs::path stem = folder / file.filename();
+    fs::path target = stem.native() + ".damaged";
     for (int number = 2; ::access(target.c_str(), F_OK) == 0; ++number) {
-        target = Format("{0}.damaged-{1}", file, number);
+        target = Format("{0}.damaged-{1}", stem, number);
     }
-    if (std::rename(file.c_str(), target.c_str()) != 0) {
+    // Only ENOENT shows that the name is free.
+    if (errno != ENOENT || std::rename(file.c_str(), target.c_str()) != 0) {
         fail("move aside", file);
     }
-    SyncFolder(folderOf(file));
+    SyncFolder(folderOf(target));
     return target;
 }
 

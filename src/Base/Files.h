@@ -34,6 +34,9 @@ void SyncFolder(const std::filesystem::path& folder);
 /// overwritten and may still be rescued. Returns the new path.
 std::filesystem::path MoveAside(const std::filesystem::path& file);
 
+/// The same, but into the existing `folder`: for a file among others whose names all have a meaning.
+std::filesystem::path MoveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
+
 /// Owns a file descriptor.
 class FileDescriptor {
 public:

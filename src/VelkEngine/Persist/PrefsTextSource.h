@@ -20,7 +20,7 @@ protected:
     bool IsValidId(std::string_view id) const override;
 
 private:
-    std::vector<std::string> storedIds() const;
+    static std::vector<std::string> storedIds();
     void writeIndex() const;
 };
 

@@ -16,7 +16,7 @@ namespace Tech::Velk::Orvan::Persist::SaveObjs {
 ///
 /// Asking for a record as another type than it was loaded as gives null and an error line. If a stored text does not
 /// load, the record's failure reaches the caller and the text stays as it is.
-class SaveObjsArchive : public ISaveObjOwner {
+class SaveObjsArchive : public ISaveObjOwner, public Base::MadeByNew {
 public:
     using ITextSource = Velk::Persist::Source::ITextSource;
 

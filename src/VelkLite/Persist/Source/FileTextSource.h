@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Error.h"
+#include "VelkLite/Persist/IPersistTask.h"
 #include "VelkLite/Persist/Source/ACacheTextSource.h"
 #include "VelkLite/Utils/PersistUtils.h"
 
@@ -34,12 +35,49 @@ protected:
     bool IsValidId(std::string_view id) const override;
 
 private:
+    friend class TextFileDeleteTask;
+
     void load();
 
     const std::string savePath_;
     const Utils::DataKey key_;
     const std::shared_ptr<UnreadFiles> unread_;
     std::optional<Base::Error> loadError_;
+};
+
+/// Writes the file `id` in the folder `path`.
+class TextDataSaveTask : public IPersistTask {
+public:
+    /// `unread` is for `FileTextSource`'s own use.
+    TextDataSaveTask(std::string path, std::string id, std::string text, Utils::DataKey key,
+                     std::shared_ptr<UnreadFiles> unread = nullptr);
+
+    std::string Id() const override { return id_; }
+    std::string Scope() const override { return path_; }
+    void Execute() override;
+
+private:
+    const std::string path_;
+    const std::string id_;
+    const std::string text_;
+    const Utils::DataKey key_;
+    const std::shared_ptr<UnreadFiles> unread_;
+};
+
+/// Deletes the file `id` in the folder of `source`.
+class TextFileDeleteTask : public IPersistTask {
+public:
+    /// Throws `Base::ArgumentError` for an id that no record can have.
+    TextFileDeleteTask(const FileTextSource& source, std::string id);
+
+    std::string Id() const override { return id_; }
+    std::string Scope() const override { return path_; }
+    void Execute() override;
+
+private:
+    const std::string path_;
+    const std::string id_;
+    const std::shared_ptr<UnreadFiles> unread_;
 };
 
 } // namespace Tech::Velk::Persist::Source

@@ -1,0 +1,138 @@
+#include "VelkLite/Utils/PersistUtils.h"
+
+#include "Base/Files.h"
+#include "VelkLite/Logger/Log.h"
+#include "VelkLite/Utils/DataUtils.h"
+#include "VelkLite/Utils/Encoding.h"
+#include "VelkLite/Utils/StringUtils.h"
+
+#include <climits>
+
+namespace Tech::Velk::Utils {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t HeaderSize = 4;
+
+/// All that a log line may say about a key.
+std::string mention(const DataKey& key) {
+    return key ? Base::Format("byte[{0}]", key->size()) : "";
+}
+
+void scramble(std::span<std::uint8_t> body, std::string_view name, const Base::Bytes& key) {
+    if (key.empty()) {
+        throw Base::ArgumentError("The key is empty");
+    }
+    const auto magnitude = static_cast<std::size_t>(std::abs(std::int64_t{StringUtils::IntHash(name)}));
+    XorWithKey(body, key, magnitude % key.size());
+}
+
+fs::path fileIn(std::string_view folder, std::string_view name) {
+    if (folder.empty() || !Base::IsPlainFileName(name)) {
+        throw Base::ArgumentError("Not a folder and a plain file name");
+    }
+    return fs::path(folder) / name;
+}
+
+} // namespace
+
+bool PersistUtils::IsRecordName(std::string_view name) {
+    return Base::IsPlainFileName(name) && !name.starts_with(ReservedPrefix) && name.size() <= NAME_MAX;
+}
+
+std::optional<Base::Bytes> PersistUtils::WriteData(std::string_view name, std::string_view text, const DataKey& key) {
+    if (!key) {
+        return Base::ToBytes(text);
+    }
+    Base::Bytes data(HeaderSize + text.size());
+    const auto check = static_cast<std::uint32_t>(StringUtils::IntHash(text));
+    for (std::size_t i = 0; i < HeaderSize; ++i) {
+        data[i] = static_cast<std::uint8_t>(check >> (8 * i));
+    }
+    const auto body = std::span(data).subspan(HeaderSize);
+    std::ranges::copy(Base::AsBytes(text), body.begin());
+    if (const auto error = Base::Try([&] { scramble(body, name, *key); })) {
+        Log::Error("WriteData() error : {0}, name={1}, text={2}, key={3}", error->Message(), name, text, mention(key));
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::string> PersistUtils::ReadData(std::span<std::uint8_t> bytes, std::string_view name,
+                                                  const DataKey& key) {
+    if (!key) {
+        return std::string(Base::AsText(bytes));
+    }
+    std::int32_t stored = 0;
+    const auto error = Base::Try([&] {
+        int position = 0;
+        stored = DataUtils::ReadInt32(bytes, position, /*le=*/true);
+        scramble(bytes.subspan(HeaderSize), name, *key);
+    });
+    if (error) {
+        Log::Error("ReadData() error : {0}, name={1}, bytes=byte[{2}], key={3}", error->Message(), name, bytes.size(),
+                   mention(key));
+        return std::nullopt;
+    }
+    const std::string_view text = Base::AsText(bytes.subspan(HeaderSize));
+    if (const std::int32_t computed = StringUtils::IntHash(text); computed != stored) {
+        Log::Error("Data check error {0} != {1}", computed, stored);
+        return std::nullopt;
+    }
+    return std::string(text);
+}
+
+std::optional<Base::Bytes> PersistUtils::ChangeDataKey(std::span<std::uint8_t> bytes, std::string_view name,
+                                                       const DataKey& oldKey, const DataKey& newKey) {
+    if (oldKey && bytes.size() < HeaderSize) {
+        Log::Error("Bad data size : {0}", bytes.size());
+        return std::nullopt;
+    }
+    const auto text = ReadData(bytes, name, oldKey);
+    return text ? WriteData(name, *text, newKey) : std::nullopt;
+}
+
+bool PersistUtils::WriteDataFile(std::string_view path, std::string_view name, std::string_view text,
+                                 const DataKey& key) {
+    const auto data = WriteData(name, text, key);
+    if (!data) {
+        return false;
+    }
+    const auto error = Base::Try([&] {
+        const fs::path file = fileIn(path, name);
+        Log::Debug("({0} bytes) -> {1}", data->size(), file);
+        Base::ReplaceFile(file, *data);
+    });
+    if (error) {
+        Log::Error("Save data file error : {0}, path={1}, name={2}, text={3}, key={4}", error->Message(), path, name,
+                   text, mention(key));
+    }
+    return !error;
+}
+
+std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std::string_view name,
+                                                      const DataKey& key) {
+    std::optional<std::string> text;
+    const auto error = Base::Try([&] {
+        const fs::path file = fileIn(path, name);
+        if (!fs::is_regular_file(file)) {
+            Log::Error("Cannot find data : {0}", file);
+            return;
+        }
+        Base::Bytes bytes = Base::ReadAllBytes(file);
+        if (key && bytes.size() < HeaderSize) {
+            Log::Error("Bad data size {0} : {1}", bytes.size(), file);
+            return;
+        }
+        Log::Debug("({0} bytes) <- {1}", bytes.size(), file);
+        text = ReadData(bytes, name, key);
+    });
+    if (error) {
+        Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
+                   mention(key));
+    }
+    return text;
+}
+
+} // namespace Tech::Velk::Utils
