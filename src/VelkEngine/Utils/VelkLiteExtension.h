@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Host/Scene/Math.h"
+#include "VelkLite/Msg/MsgData.h"
+
+namespace Tech::Velk::Orvan {
+
+/// A message's vector properties. One that is missing, null or of another type gives the zero vector; all but null
+/// are logged.
+class VelkLiteExtension {
+public:
+    VelkLiteExtension() = delete;
+
+    static Host::Vector2 GetVector2(const Msg::MsgData& self, std::string_view propName);
+    static Host::Vector3 GetVector3(const Msg::MsgData& self, std::string_view propName);
+    static Host::Vector2Int GetVector2Int(const Msg::MsgData& self, std::string_view propName);
+    static Host::Vector3Int GetVector3Int(const Msg::MsgData& self, std::string_view propName);
+};
+
+} // namespace Tech::Velk::Orvan
