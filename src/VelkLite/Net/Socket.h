@@ -45,7 +45,7 @@ public:
 private:
     struct Impl;
 
-    void flush();
+    Base::Task<> flush();
 
     const std::unique_ptr<Impl> impl_;
 };

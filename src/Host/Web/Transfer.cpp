@@ -1,0 +1,141 @@
+#include "Host/Web/Transfer.h"
+
+#include "Base/Strings.h"
+#include "Base/Text.h"
+#include "Host/Web/Url.h"
+
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Host::Detail {
+namespace {
+
+constexpr int MaxRedirects = 32;
+
+/// A declared length is only a promise, so the room that is set aside for it has a bound.
+constexpr curl_off_t MaxReserved = 512 << 20;
+
+bool isSuccess(long status) {
+    return status >= 200 && status < 300;
+}
+
+std::string environmentVariable(const char* name) {
+    const char* const value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Touching fresh memory page by page takes longer than receiving it from a fast peer.
+void preferHugePages(Base::Bytes& bytes) {
+    constexpr std::size_t hugePage = 2 << 20;
+    void* begin = bytes.data();
+    std::size_t size = bytes.capacity();
+    if (std::align(hugePage, hugePage, begin, size)) {
+        ::madvise(begin, size - size % hugePage, MADV_HUGEPAGE);
+    }
+}
+
+} // namespace
+
+Transfer::Transfer(WebQuery query, std::atomic<float>& progress)
+    : query_(std::move(query)),
+      progress_(progress),
+      trustedRoots_(environmentVariable("SSL_CERT_FILE")),
+      postHeaders_(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all) {}
+
+void Transfer::Prepare() {
+    CURL* const curl = Handle();
+    curl_easy_reset(curl);
+    curl_easy_setopt(curl, CURLOPT_URL, Base::ReplaceAll(query_.Url, " ", "%20").c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
+    curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 64L << 10);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_.data());
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+
+    if (const auto url = Url::Parse(query_.Url); url && url->IsLoopback()) {
+        curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    }
+    if (!trustedRoots_.empty()) {
+        curl_easy_setopt(curl, CURLOPT_CAINFO, trustedRoots_.c_str());
+    }
+    if (query_.Timeout > Base::Duration::zero()) {
+        using namespace std::chrono;
+        const auto left = ceil<milliseconds>(query_.Timeout - (steady_clock::now() - start_));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    }
+    if (query_.IsPost) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query_.Body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, query_.Body.c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, postHeaders_.get());
+    }
+}
+
+bool Transfer::Conclude(CURLcode outcome) {
+    const char* target = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
+
+    if (outcome != CURLE_OK) {
+        fail(outcome == CURLE_WRITE_ERROR ? WebResult::DataProcessingError : WebResult::ConnectionError,
+             error_.front() ? error_.data() : curl_easy_strerror(outcome));
+    } else if (isSuccess(status())) {
+        source_.SetResult({.Result = WebResult::Success, .Code = status(), .Data = std::move(body_)});
+    } else if (!target) {
+        fail(WebResult::ProtocolError, Base::Format("HTTP {0}", status()));
+    } else if (auto refusal = followRedirect(target)) {
+        fail(WebResult::ProtocolError, *std::move(refusal));
+    }
+    return !source_.IsCompleted();
+}
+
+std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, void* self) {
+    const auto error = Base::Try([&] { static_cast<Transfer*>(self)->append(Base::AsBytes({data, size})); });
+    return error ? 0 : size;
+}
+
+void Transfer::append(Base::ByteSpan bytes) {
+    if (!isSuccess(status())) {
+        return;
+    }
+    curl_off_t declared = -1;
+    curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
+    if (declared > 0 && body_.empty()) {
+        body_.reserve(static_cast<std::size_t>(std::min(declared, MaxReserved)));
+        preferHugePages(body_);
+    }
+    body_.insert(body_.end(), bytes.begin(), bytes.end());
+    if (declared > 0) {
+        progress_ = std::min(1.0F, static_cast<float>(body_.size()) / static_cast<float>(declared));
+    }
+}
+
+long Transfer::status() const {
+    long code = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &code);
+    return code;
+}
+
+// By hand, because curl has one rule for all hops: it could not let HTTP lead to HTTP and yet keep HTTPS from doing
+// so, nor use a proxy for one hop and none for the next. Returns the reason if the redirect is refused.
+std::optional<std::string> Transfer::followRedirect(const std::string& target) {
+    const std::string from = Url::Parse(query_.Url).value_or(Url{}).Scheme;
+    const std::string to = Url::Parse(target).value_or(Url{}).Scheme;
+    if (to != "https" && !(to == "http" && from == "http")) {
+        return "Refused a redirect to " + target;
+    }
+    if (++redirects_ > MaxRedirects) {
+        return "Too many redirects";
+    }
+    query_.Url = target;
+    query_.IsPost = query_.IsPost && (status() == 307 || status() == 308);
+    return std::nullopt;
+}
+
+void Transfer::fail(WebResult result, std::string error) {
+    source_.SetResult({.Result = result, .Code = status(), .Error = std::move(error)});
+}
+
+} // namespace Host::Detail

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Base/Task.h"
+#include "Host/Web/WebMessage.h"
+
+#include <curl/curl.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+
+namespace Host::Detail {
+
+/// One HTTP exchange with its redirects. Made on the main thread; from then on only the transfer thread touches it.
+class Transfer {
+public:
+    /// `progress` must last until the task is done.
+    Transfer(WebQuery query, std::atomic<float>& progress);
+
+    Base::Task<WebResponse> GetTask() const { return source_.GetTask(); }
+    CURL* Handle() const { return handle_.get(); }
+
+    /// Makes the handle ready for the present address.
+    void Prepare();
+
+    /// Takes the outcome of the present address. True if that was a redirect to follow; else the task is completed.
+    [[nodiscard]] bool Conclude(CURLcode outcome);
+
+private:
+    static std::size_t onBody(char* data, std::size_t, std::size_t size, void* self);
+    void append(Base::ByteSpan bytes);
+
+    long status() const;
+    std::optional<std::string> followRedirect(const std::string& target);
+    void fail(WebResult result, std::string error);
+
+    WebQuery query_;
+    std::atomic<float>& progress_;
+    const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    const std::string trustedRoots_;
+    const Base::TaskSource<WebResponse> source_;
+
+    int redirects_ = 0;
+    Base::Bytes body_;
+    std::array<char, CURL_ERROR_SIZE> error_{};
+    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> postHeaders_;
+    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
+};
+
+} // namespace Host::Detail

@@ -1,0 +1,47 @@
+#include "VelkEngine/Net/HttpPacketClient.h"
+
+#include "Base/Json.h"
+#include "VelkEngine/Core/GameTime.h"
+#include "VelkEngine/Utils/WebUtils.h"
+
+namespace Tech::Velk::Orvan::Net {
+
+HttpPacketResult::HttpPacketResult(Utils::WebRequestResult result, const std::optional<PacketKeys>& keys)
+    : PacketBody(result.IsSuccess() ? Decode(Base::AsText(result.Data), keys) : PacketBody()),
+      Result(std::move(result)) {}
+
+Base::Task<HttpPacketResult> HttpPacketClient::Request(std::shared_ptr<GameDataPacket> packet, ExtraFun extraFun) {
+    if (packet && packet->Time <= 0) {
+        packet->Time = Core::GameTime::GetUniqueMSTimeStamp();
+    }
+    const GameDataPacket none;
+    const std::string extra = extraFun ? extraFun(packet ? *packet : none) : std::string();
+    co_return co_await RequestAsync(PacketBody::Encode(packet.get(), keys_, extra));
+}
+
+Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, std::string_view text, ExtraFun extraFun) {
+    return Request(code, info, Base::ToBytes(text), std::move(extraFun));
+}
+
+Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, Base::Bytes data, ExtraFun extraFun) {
+    return Request(NewPacket(code, info, std::move(data)), std::move(extraFun));
+}
+
+Base::Task<HttpPacketResult> HttpPacketClient::RequestAsync(std::string postData) {
+    // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
+    const std::optional<PacketKeys> keys = keys_;
+    co_return HttpPacketResult(co_await Utils::WebUtils::Post(url_, {}, std::move(postData)), keys);
+}
+
+std::shared_ptr<GameDataPacket> HttpPacketClient::NewPacket(int code, int info, Base::Bytes data) {
+    return Base::New<GameDataPacket>(GameDataPacket{.Code = code, .Info = info, .Data = std::move(data)});
+}
+
+Base::Task<Base::Json> HttpPacketClient::requestJson(int code, int info, Base::Json json, ExtraFun extraFun) {
+    const std::string text = json.is_null() ? "{}" : Base::JsonText(json);
+    const HttpPacketResult reply = co_await Request(code, info, text, std::move(extraFun));
+    co_return reply.Packet&& reply.Packet->DataSize() > 0 ? Base::ParseJson(reply.Packet->GetStringData())
+                                                          : Base::Json();
+}
+
+} // namespace Tech::Velk::Orvan::Net

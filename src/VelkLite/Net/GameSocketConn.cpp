@@ -1,0 +1,68 @@
+#include "VelkLite/Net/GameSocketConn.h"
+
+#include "VelkLite/Logger/Log.h"
+#include "VelkLite/Sys/SafeCall.h"
+
+namespace Tech::Velk::Net {
+
+Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
+    if (!socket || !socket->Connected()) {
+        co_return;
+    }
+    if (socket_) {
+        throw Base::StateError("The connection is already running");
+    }
+    socket_ = socket;
+    forgetReceived();
+    Sys::SafeCall::ExectueAction([this] { OnStart(); }, "Conn.OnStart()");
+
+    while (socket->Connected()) {
+        const Base::Bytes data = co_await socket->Receive();
+        if (data.empty()) {
+            Log::Debug("Connection is disconnected, socket={0}", socket);
+            socket->Close();
+        } else if (const auto error = Base::Try([&] { OnData(data); }); error && socket->Connected()) {
+            Log::Error(*error, "Receive socket data error, socket={0}, msg={1}", socket, error->Message());
+        }
+    }
+
+    Sys::SafeCall::ExectueAction([this] { OnEnd(); }, "Conn.OnEnd()");
+    socket_ = nullptr;
+}
+
+Base::Task<> GameSocketConn::Send(Base::Bytes bytes) {
+    if (bytes.empty()) {
+        co_return;
+    }
+    if (!Connected()) {
+        Log::Error("Socket connection is disconnected, Socket={0}", socket_);
+        co_return;
+    }
+    const auto socket = socket_;
+    const std::size_t size = bytes.size();
+    if (co_await socket->Send(std::move(bytes))) {
+        Log::Debug("Send data {0} bytes, socket={1}", size, socket);
+    } else {
+        Log::Error("Send data error, socket={0}, result={1}", socket, -1);
+    }
+}
+
+void GameSocketConn::Close() {
+    if (socket_) {
+        socket_->Close();
+    }
+}
+
+void GameSocketConn::OnStart() {
+    Log::Debug("Start socket connection, socket={0}", socket_);
+}
+
+void GameSocketConn::OnEnd() {
+    Log::Debug("End socket connection, socket={0}", socket_);
+}
+
+void GameSocketConn::OnData(Base::ByteSpan data) {
+    Log::Debug("Receive data {0} bytes, socket={1}", data.size(), socket_);
+}
+
+} // namespace Tech::Velk::Net

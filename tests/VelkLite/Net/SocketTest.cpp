@@ -1,0 +1,260 @@
+#include "Support/LogCapture.h"
+#include "Support/Waiting.h"
+#include "VelkLite/Net/GamePacketClient.h"
+#include "VelkLite/Net/GameSocketServer.h"
+#include "VelkLite/Net/GameTextDataConn.h"
+
+#include <gmock/gmock.h>
+
+namespace Tech::Velk::Net {
+namespace {
+
+using Base::Bytes;
+using Support::Await;
+using Support::WaitUntil;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// Overrides the hooks without calling their bases.
+struct RecordingClient : GamePacketClient {
+    using GamePacketClient::GamePacketClient;
+
+    void OnStart() override { Events.emplace_back("start"); }
+    void OnEnd() override { Events.emplace_back("end"); }
+    void OnPacket(const GameDataPacket& packet) override {
+        if (Events.emplace_back(packet.GetStringData()) == "throw") {
+            throw Base::Error("refused");
+        }
+    }
+
+    std::vector<std::string> Events;
+};
+
+struct RecordingTextConn : GameTextDataConn {
+    void OnText(const std::string& text) override {
+        if (Lines.emplace_back(text) == "throw") {
+            throw Base::Error("refused");
+        }
+    }
+
+    std::vector<std::string> Lines;
+};
+
+struct WatchedServer : GameSocketServer {
+    using GameSocketServer::GameSocketServer;
+
+    std::shared_ptr<GameSocketConn> onAccept(std::shared_ptr<Socket> socket,
+                                             GameSocketServerSession::CloseCallback onClose) override {
+        if (Refuses) {
+            socket->Close();
+        }
+        const auto conn = GameSocketServer::onAccept(socket, onClose);
+        Conns.push_back(conn);
+        return conn;
+    }
+
+    bool Refuses = false;
+    std::vector<std::weak_ptr<GameSocketConn>> Conns;
+};
+
+Bytes packets(std::initializer_list<const char*> texts) {
+    Bytes wire;
+    for (const char* text : texts) {
+        GameDataPacket{.Data = Base::ToBytes(text)}.ToBytes(wire);
+    }
+    return wire;
+}
+
+Bytes receiveAll(const std::shared_ptr<Socket>& socket) {
+    Bytes all;
+    for (Bytes some; !(some = Await(socket->Receive())).empty();) {
+        all.insert(all.end(), some.begin(), some.end());
+    }
+    return all;
+}
+
+std::shared_ptr<Socket> connectTo(const Socket& listener) {
+    const auto socket = Base::New<Socket>();
+    Await(socket->Connect("127.0.0.1", listener.LocalPort()));
+    return socket;
+}
+
+class Sockets : public testing::Test {
+protected:
+    Sockets() {
+        Listener->Listen(0, 8);
+        Client = Base::New<RecordingClient>("127.0.0.1", Listener->LocalPort());
+    }
+
+    /// The server's end of the client's next connection.
+    std::shared_ptr<Socket> Accept() {
+        WaitUntil([&] { return Client->Connected(); }, [] { Support::PassTime(GameSocketClient::ReconnectPause); });
+        return Await(Listener->Accept());
+    }
+
+    void ExpectEvents(const std::vector<std::string>& events) {
+        WaitUntil([&] { return Client->Events.size() >= events.size(); });
+        EXPECT_EQ(Client->Events, events);
+    }
+
+    Support::LogCapture Logs;
+    std::shared_ptr<Socket> Listener = Base::New<Socket>();
+    std::shared_ptr<RecordingClient> Client;
+};
+
+TEST_F(Sockets, PacketsArriveInOrderHoweverTheStreamIsCutAndWhateverAHandlerThrows) {
+    Client->Connect();
+    const auto peer = Accept();
+    const std::string large(5000, 'x');
+    peer->Send(packets({"a", "", large.c_str(), "throw"}));
+    ExpectEvents({"start", "a", "", large, "throw"});
+    peer->Send(packets({"b"}));
+    ExpectEvents({"start", "a", "", large, "throw", "b"});
+    EXPECT_THAT(Logs.Errors(), ElementsAre(StartsWith("Receive socket data error, socket=")));
+}
+
+TEST_F(Sockets, ACutOffPacketDoesNotReachTheNextConnection) {
+    Client->Connect();
+    Bytes cut = packets({"lost"});
+    cut.pop_back();
+    Accept()->Send(cut);
+    ExpectEvents({"start", "end"});
+    Accept()->Send(packets({"new"}));
+    ExpectEvents({"start", "end", "start", "new", "end"});
+}
+
+TEST_F(Sockets, ABadLengthEndsTheConnection) {
+    Client->Connect();
+    const auto peer = Accept();
+    Bytes wire = packets({"good"});
+    wire.resize(wire.size() + 24, 0xFF);
+    peer->Send(wire);
+    ExpectEvents({"start", "good", "end"});
+    EXPECT_THAT(Logs.Errors(), ElementsAre(StartsWith("Bad packet length -1")));
+}
+
+TEST_F(Sockets, FailedAttemptsArePacedUntilDisconnect) {
+    const auto client = Base::New<GameSocketClient>("127.0.0.1", 1);
+    const auto loop = client->Connect();
+    WaitUntil([&] { return !Logs.Errors().empty(); });
+    Support::PassTime(GameSocketClient::ReconnectPause / 2);
+    EXPECT_EQ(Logs.Errors().size(), 1U);
+    Support::PassTime(GameSocketClient::ReconnectPause / 2);
+    WaitUntil([&] { return Logs.Errors().size() == 2; });
+
+    client->Disconnect();
+    EXPECT_TRUE(loop.IsDone());
+}
+
+TEST_F(Sockets, DisconnectDuringAnAttemptLeavesNoConnection) {
+    const auto loop = Client->Connect();
+    Client->Disconnect();
+    Await(loop);
+    EXPECT_THAT(Client->Events, IsEmpty());
+    EXPECT_THAT(Logs.Errors(), IsEmpty());
+}
+
+TEST_F(Sockets, DisconnectThenConnectLeavesOneLoop) {
+    Client->Connect();
+    EXPECT_TRUE(Client->Connect().IsDone());
+    const auto first = Accept();
+    Client->Disconnect();
+    const auto loop = Client->Connect();
+    const auto second = Accept();
+    Support::PassTime(10 * GameSocketClient::ReconnectPause);
+
+    Client->Disconnect();
+    Await(loop);
+    ExpectEvents({"start", "end", "start", "end"});
+    EXPECT_THAT(Logs.Errors(), IsEmpty());
+}
+
+TEST_F(Sockets, AHostThatIsNotNumericFailsAndStaysActive) {
+    const auto client = Base::New<GameSocketClient>("localhost", 80);
+    EXPECT_THROW(client->Connect().Result(), Base::ArgumentError);
+    EXPECT_TRUE(client->Active());
+}
+
+TEST_F(Sockets, OverlappingSendsReachASlowPeerWholeAndInOrder) {
+    Client->Connect();
+    const auto peer = Accept();
+    Bytes expected;
+    std::optional<Base::Task<>> last;
+    for (int code = 0, waiting = 0; waiting < 3; ++code) {
+        const GameDataPacket packet{.Code = code, .Data = Bytes(300'001, static_cast<std::uint8_t>(code))};
+        packet.ToBytes(expected);
+        last = Client->SendPacket(code, packet.Data);
+        waiting += last->IsDone() ? 0 : 1;
+    }
+    [](Base::Task<> sent, std::shared_ptr<GameSocketClient> client) -> Base::Task<> {
+        co_await sent;
+        client->Disconnect();
+    }(*last, Client);
+    EXPECT_TRUE(receiveAll(peer) == expected);
+}
+
+TEST_F(Sockets, SendingToAVanishedPeerOrWithoutAConnectionIsLogged) {
+    Client->SendPacket(1, "early");
+    EXPECT_THAT(Logs.Errors(), ElementsAre("Socket connection is disconnected, Socket="));
+    Logs.Clear();
+
+    Client->Connect();
+    Accept()->Close();
+    while (Logs.Errors().size() < 2) {
+        Client->SendPacket(1, "late");
+    }
+    EXPECT_THAT(Logs.Errors(), testing::Each(StartsWith("Send data error, socket=")));
+}
+
+TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
+    const auto conn = Base::New<RecordingTextConn>();
+    const auto running = conn->Start(connectTo(*Listener));
+    const auto peer = Await(Listener->Accept());
+    conn->SendText("two\nlines");
+    conn->SendText("");
+
+    const std::string longest(1 << 20, 'x');
+    peer->Send(Base::ToBytes("a\r\n\nthrow\n" + longest + "\n" + longest + "x"));
+    Await(running);
+    EXPECT_TRUE(conn->Lines == std::vector<std::string>({"a\r", "", "throw", longest}));
+    EXPECT_THAT(Logs.Errors(), ElementsAre("Execute OnText() error, msg=refused", StartsWith("Line is longer than")));
+    EXPECT_EQ(Base::AsText(receiveAll(peer)), "two lines\n");
+}
+
+TEST_F(Sockets, AServerSendsToAllAndForgetsConnectionsThatEnd) {
+    const auto server = Base::New<WatchedServer>(0);
+    server->Startup();
+    const std::vector peers{connectTo(*server->GetSocket()), connectTo(*server->GetSocket())};
+    connectTo(*server->GetSocket())->Close();
+    WaitUntil([&] { return server->Conns.size() == 3 && server->Conns[2].expired(); });
+    server->Refuses = true;
+    connectTo(*server->GetSocket());
+    WaitUntil([&] { return server->Conns.size() == 4 && server->Conns[3].expired(); });
+
+    server->SendAll(Base::ToBytes("good"));
+    server->SendAll(Base::ToBytes("bye"));
+    server->Shutdown();
+    for (const auto& peer : peers) {
+        EXPECT_EQ(Base::AsText(receiveAll(peer)), "goodbye");
+    }
+    WaitUntil([&] { return server->Conns[0].expired() && server->Conns[1].expired(); });
+    EXPECT_THAT(Logs.Errors(), IsEmpty());
+}
+
+TEST_F(Sockets, AServerOnABusyPortStaysStoppedAndCanBeRestarted) {
+    const auto server = Base::New<GameSocketServer>(Listener->LocalPort());
+    server->Startup();
+    EXPECT_FALSE(server->Runing());
+
+    Listener->Close();
+    server->Startup();
+    server->Shutdown();
+    server->Startup();
+    Base::MainLoop::Poll();
+    EXPECT_TRUE(server->Runing());
+    EXPECT_THAT(Logs.Errors(), ElementsAre(StartsWith("Startup socket server fail, port=")));
+}
+
+} // namespace
+} // namespace Tech::Velk::Net
