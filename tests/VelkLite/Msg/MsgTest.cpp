@@ -1,0 +1,110 @@
+#include "Support/LogCapture.h"
+#include "VelkLite/Msg/MsgBus.h"
+
+#include <gmock/gmock.h>
+
+namespace Tech::Velk::Msg {
+namespace {
+
+using namespace testing;
+
+struct Messages : Test {
+    MsgListener Note(char mark) {
+        return [this, mark](MsgData*) { Calls += mark; };
+    }
+
+    Support::LogCapture Logged;
+    std::string Calls;
+};
+
+TEST_F(Messages, ListenersRunOnceInOrderPastAFailure) {
+    const MsgListener a = Note('a');
+    MsgBus::AddListener("m", a);
+    MsgBus::AddListener("m", a);
+    MsgBus::AddListener("m", [](MsgData*) { throw Base::Error("boom"); }, false, "x");
+    MsgBus::AddListener("m", Note('b'));
+    MsgBus::SendMsg("m", "k", 1, "k", 2);
+    EXPECT_EQ(Calls, "ab");
+    EXPECT_EQ(MsgBus::ListenerCount("m"), 3);
+    EXPECT_THAT(Logged.Errors(), ElementsAre(EndsWith("info=x, msg=MsgData(m,k=2), error=boom")));
+}
+
+TEST_F(Messages, ListenerRemovedDuringSendIsNotCalledAndOneAddedWaits) {
+    const MsgListener removed = Note('r');
+    const MsgListener added = Note('a');
+    MsgBus::AddListener("m", [&](MsgData*) {
+        MsgBus::RemoveListener("m", removed);
+        MsgBus::AddListener("m", added);
+    });
+    MsgBus::AddListener("m", removed);
+    MsgBus::SendMsg("m");
+    EXPECT_EQ(Calls, "");
+    MsgBus::SendMsg("m");
+    EXPECT_EQ(Calls, "a");
+}
+
+TEST_F(Messages, CancelStopsThisSendOnly) {
+    MsgDispatcher dispatcher;
+    dispatcher.AddListener("inner", [&](MsgData*) { dispatcher.CancelCurrentMsg(); });
+    dispatcher.AddListener("m", [&](MsgData* msg) {
+        if (msg && msg->HasData("nest")) {
+            dispatcher.SendMsg("inner");
+        } else if (msg) {
+            msg->IsCanceled = true;
+        }
+    });
+    dispatcher.AddListener("m", Note('a'));
+    dispatcher.SendMsg(MsgData("m"));
+    dispatcher.SendMsg("m", "nest", nullptr);
+    EXPECT_EQ(Calls, "");
+    dispatcher.SendMsg("m");
+    EXPECT_EQ(Calls, "a");
+}
+
+TEST_F(Messages, ListenerMayDropItselfAndItsDispatcher) {
+    auto dispatcher = Base::New<MsgDispatcher>();
+    dispatcher->AddListener("m", [&](MsgData*) {
+        std::exchange(dispatcher, nullptr)->ClearListener();
+        Calls += 'a';
+    });
+    dispatcher->AddListener("m", Note('b'));
+    dispatcher->SendMsg("m");
+    EXPECT_EQ(Calls, "a");
+}
+
+TEST_F(Messages, WeakListenerEndsWithItsTarget) {
+    struct Counter {
+        void Add(MsgData*) { ++Count; }
+        int Count = 0;
+    };
+    auto counter = std::make_shared<Counter>();
+    MsgBus::AddListener("m", {counter, &Counter::Add}, true);
+    MsgBus::AddListener("m", {counter, &Counter::Add}, true);
+    MsgBus::AddListener("m", Note('a'), true);
+    MsgBus::SendMsg("m");
+    EXPECT_EQ(std::exchange(counter, nullptr)->Count, 1);
+    MsgBus::SendMsg("m");
+    EXPECT_EQ(Calls, "");
+    EXPECT_FALSE(MsgBus::HasListener("m"));
+}
+
+TEST_F(Messages, DumpCountsEmptyNamesButDoesNotListThem) {
+    MsgDispatcher dispatcher;
+    dispatcher.AddListener("a", Note('a'), false, "x");
+    dispatcher.AddListener("b", Note('b'));
+    dispatcher.RemoveListener("b");
+    EXPECT_THAT(dispatcher.Dump(), AllOf(StartsWith("[MsgDispatcher] (2)\n\t1> a : 1\n\t\t> "), EndsWith("\n\t\t\tx")));
+}
+
+TEST_F(Messages, GettersNeverConvert) {
+    const MsgData msg("m", "real", 1.5F, "none", nullptr, "text", "hi");
+    EXPECT_EQ(msg.GetString("text"), "hi");
+    EXPECT_EQ(msg.GetInt("none"), 0);
+    EXPECT_EQ(msg.GetInt("real"), 0);
+    EXPECT_EQ(msg.GetInt("other"), 0);
+    EXPECT_THAT(Logged.Errors(),
+                ElementsAre("MsgData(m).real's type not int, real type : float", "MsgData(m).other not found"));
+}
+
+} // namespace
+} // namespace Tech::Velk::Msg
