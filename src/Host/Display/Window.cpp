@@ -10,20 +10,41 @@
 namespace Host {
 namespace {
 
-/// SDL's video system, for as long as this lives.
+/// Starts SDL's video system if it has a display to show something on.
+bool startVideo() {
+    const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+#ifdef __LINUX__
+    // Trying SDL's drivers in vain would load their libraries, and one of them complains on standard error.
+    if (!isDriverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        return false;
+    }
+#endif
+    // The player handles the signals.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return false;
+    }
+    // Without a display SDL settles for a driver that shows nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!isDriverChosen && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
+}
+
+/// The connection to the display, for as long as this lives.
 class Video {
 public:
     Video() {
-        // The player handles the signals.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (!Window::IsDisplayAvailable()) {
+            throw Base::StateError("Cannot open a window: there is no display");
+        }
         // On the desktop `Input` makes a finger of the mouse. A phone's profile run in a window needs one from SDL.
         const bool isPhone = Device::GetProfile() == Profile::Android || Device::GetProfile() == Profile::IOS;
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, isPhone ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-        SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            Sdl::Fail("Cannot reach a display");
-        }
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
@@ -83,14 +104,9 @@ struct Window::Impl {
 };
 
 bool Window::IsDisplayAvailable() {
-    bool isSeen = false;
-    const auto error = Base::Try([&] {
-        const Video video;
-        // Without a display SDL settles for a driver that shows nothing. That counts only if it was asked for.
-        const std::string_view driver = SDL_GetCurrentVideoDriver();
-        isSeen = (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    });
-    return !error && isSeen;
+    // The connection stays open for the window: an X server resets when its last client leaves, and meanwhile refuses
+    // the next.
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 || startVideo();
 }
 
 Window::Window(const std::string& title, Listener listener)
