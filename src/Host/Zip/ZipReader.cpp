@@ -1,0 +1,148 @@
+#include "Host/Zip/ZipReader.h"
+
+#include "Base/Files.h"
+#include "Base/Strings.h"
+#include "Host/Zip/ZipLibrary.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+
+namespace Host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t FirstRead = 256 * 1024;
+
+zip_stat_t statOf(zip_t* archive, std::uint64_t index) {
+    zip_stat_t stat;
+    if (zip_stat_index(archive, index, 0, &stat) != 0) {
+        throw Base::FormatError(Base::Format("Cannot read a zip entry: {0}", zip_strerror(archive)));
+    }
+    return stat;
+}
+
+bool isLink(zip_t* archive, std::uint64_t index) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(archive, index, 0, &system, &attributes);
+    return S_ISLNK(attributes >> 16);
+}
+
+void createFolder(const fs::path& folder) {
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    if (failure) {
+        throw Base::IOError(Base::Format("Cannot create {0}: {1}", folder, failure.message()));
+    }
+}
+
+} // namespace
+
+ZipReader::ZipReader(std::shared_ptr<zip> archive, const std::string& password) : archive_(std::move(archive)) {
+    if (!password.empty()) {
+        zip_set_default_password(archive_.get(), password.c_str());
+    }
+}
+
+ZipReader ZipReader::OfBytes(Base::ByteSpan archive, const std::string& password) {
+    if (archive.empty()) {
+        // The library would take this for a new archive.
+        throw Base::FormatError("Cannot open the zip archive: it is empty");
+    }
+    return {OpenZip(zip_source_buffer_create(archive.data(), archive.size(), 0, nullptr), ZIP_RDONLY), password};
+}
+
+ZipReader ZipReader::OfFile(const fs::path& archive, const std::string& password) {
+    std::FILE* const file = std::fopen(archive.c_str(), "rbe");
+    zip_source_t* const source = file ? zip_source_filep_create(file, 0, -1, nullptr) : nullptr;
+    if (!source) {
+        const auto error = Base::IOError::FromErrno(Base::Format("Cannot read {0}", archive));
+        if (file) {
+            std::fclose(file);
+        }
+        throw error;
+    }
+    return {OpenZip(source, ZIP_RDONLY), password};
+}
+
+std::uint64_t ZipReader::DeclaredSize(const std::string& entry) const {
+    const zip_int64_t index = zip_name_locate(archive_.get(), entry.c_str(), 0);
+    return index < 0 ? 0 : statOf(archive_.get(), index).size;
+}
+
+std::optional<Base::Bytes> ZipReader::Read(const std::string& entry) const {
+    const zip_int64_t index = zip_name_locate(archive_.get(), entry.c_str(), 0);
+    return index < 0 ? std::nullopt : std::optional(read(index));
+}
+
+Base::Bytes ZipReader::read(std::uint64_t index) const {
+    const zip_stat_t stat = statOf(archive_.get(), index);
+    const auto failure = [&](std::string_view problem) {
+        return Base::FormatError(Base::Format("Cannot read the zip entry {0}: {1}", stat.name, problem));
+    };
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
+                                                                  zip_fclose);
+    if (!file) {
+        throw failure(zip_strerror(archive_.get()));
+    }
+
+    // The declared size may be a lie, so it is only a ceiling: the buffer grows with what really arrives. The extra
+    // byte is room for the read that finds the end, at which the checksum is tested.
+    Base::Bytes content;
+    std::size_t size = 0;
+    for (zip_int64_t count = 1; count > 0 && size <= stat.size; size += count) {
+        if (size == content.size()) {
+            content.resize(std::min<std::uint64_t>(std::max(size * 2, FirstRead), stat.size) + 1);
+        }
+        count = zip_fread(file.get(), content.data() + size, content.size() - size);
+        if (count < 0) {
+            throw failure(zip_file_strerror(file.get()));
+        }
+    }
+    if (size != stat.size) {
+        throw failure("it does not have its declared size");
+    }
+    content.resize(size);
+    return content;
+}
+
+/// The path for an entry, ending in a slash for a folder.
+fs::path ZipReader::safeTarget(std::uint64_t index, const fs::path& folder) const {
+    // Archives from Windows may have backslashes for slashes.
+    const std::string name = Base::ReplaceAll(statOf(archive_.get(), index).name, "\\", "/");
+    bool isSafe = !name.starts_with('/') && !isLink(archive_.get(), index);
+
+    fs::path target = folder;
+    for (const std::string& step : Base::Split(name, '/')) {
+        target /= step;
+        std::error_code ignored;
+        const bool staysInPlace = step.empty() || step == ".";
+        isSafe = isSafe && (staysInPlace || (Base::IsPlainFileName(step) && !fs::is_symlink(target, ignored)));
+    }
+    if (!isSafe) {
+        throw Base::FormatError(Base::Format("The zip entry {0} is a link or leads out of the folder", name));
+    }
+    return target;
+}
+
+void ZipReader::ExtractTo(const fs::path& folder) const {
+    if (folder.empty()) {
+        throw Base::ArgumentError("No folder was given to extract into");
+    }
+    std::vector<fs::path> targets;
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
+        targets.push_back(safeTarget(index, folder));
+    }
+
+    createFolder(folder);
+    for (std::size_t index = 0; index < targets.size(); ++index) {
+        createFolder(targets[index].parent_path());
+        if (targets[index].has_filename()) {
+            Base::ReplaceFile(targets[index], read(index));
+        }
+    }
+}
+
+} // namespace Host

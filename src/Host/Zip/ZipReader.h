@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Base/Bytes.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct zip;
+
+namespace Host {
+
+/// Reads a zip archive, which may have come from anyone. Failures are thrown: `Base::FormatError` for a damaged
+/// archive or a wrong password, `Base::IOError` for the file system. Any thread, one at a time.
+class ZipReader {
+public:
+    /// Borrows `archive`.
+    static ZipReader OfBytes(Base::ByteSpan archive, const std::string& password = {});
+
+    /// Reads only the directory, and keeps the file open for the entries.
+    static ZipReader OfFile(const std::filesystem::path& archive, const std::string& password = {});
+
+    /// The size that the entry claims to have; 0 if there is no such entry.
+    std::uint64_t DeclaredSize(const std::string& entry) const;
+
+    /// Nothing if there is no such entry.
+    std::optional<Base::Bytes> Read(const std::string& entry) const;
+
+    /// Writes every entry below `folder`. If one is a link, or would land outside `folder` by its name or through a
+    /// link that is there already, nothing is written.
+    void ExtractTo(const std::filesystem::path& folder) const;
+
+private:
+    ZipReader(std::shared_ptr<zip> archive, const std::string& password);
+
+    Base::Bytes read(std::uint64_t index) const;
+    std::filesystem::path safeTarget(std::uint64_t index, const std::filesystem::path& folder) const;
+
+    std::shared_ptr<zip> archive_;
+};
+
+} // namespace Host
