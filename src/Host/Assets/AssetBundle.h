@@ -2,8 +2,8 @@
 
 #include "Host/Scene/Object.h"
 
+#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace Host {
 
@@ -13,11 +13,12 @@ public:
     /// The key of the bundles that are opened from now on. Empty, as at first, reads only bundles without a key.
     static void SetKey(std::string key);
 
-    /// Opens the bundle at a path or at the address of a shipped file. Its assets may refer to those of
-    /// `dependencies` for as long as these are open. Throws `Base::Error` if the file is missing or damaged, or if
+    /// Is asked for an asset that one of the bundle's own refers to and that the bundle does not hold.
+    using Dependencies = std::function<Ref<Object>(std::string_view name, const Base::Type& type)>;
+
+    /// Opens the bundle at a path or at the address of a shipped file. Throws `Base::Error` if the file is missing or damaged, or if
     /// the key is wrong.
-    static std::shared_ptr<AssetBundle> Open(std::string_view file,
-                                             const std::vector<std::shared_ptr<AssetBundle>>& dependencies = {});
+    static std::shared_ptr<AssetBundle> Open(std::string_view file, Dependencies dependencies = nullptr);
 
     /// Opens the template `name` of whichever open bundle has it as the scene; see `Scene::Load`. Throws
     /// `Base::ArgumentError` if none has.

@@ -2,7 +2,6 @@
 
 #include "Base/Task.h"
 #include "Host/Assets/AssetBundle.h"
-#include "VelkEngine/Assets/AssetBundleRef.h"
 #include "VelkEngine/Assets/AssetInstance.h"
 #include "VelkEngine/Frames/IOnFrame.h"
 
@@ -10,6 +9,28 @@
 #include <optional>
 
 namespace Tech::Velk::Orvan::Assets {
+
+class AssetBundleWrapper;
+
+/// A counted hold that keeps a whole bundle open until it is disposed.
+class AssetBundleRef : public virtual Base::Object {
+public:
+    AssetBundleRef(std::string owner, std::shared_ptr<AssetBundleWrapper> target,
+                   std::function<void(AssetBundleRef&)> onDispose)
+        : owner_(std::move(owner)), target_(std::move(target)), onDispose_(std::move(onDispose)) {}
+
+    /// Names the holder; a bundle's hold on its dependency is "[AB]" and the bundle's name.
+    const std::string& Owner() const { return owner_; }
+    const std::shared_ptr<AssetBundleWrapper>& Target() const { return target_; }
+
+    /// Disposing again is harmless.
+    virtual void Dispose();
+
+private:
+    std::string owner_;
+    std::shared_ptr<AssetBundleWrapper> target_;
+    std::function<void(AssetBundleRef&)> onDispose_;
+};
 
 /// One bundle of the description. It opens, after its dependencies, when it is first needed, and closes between 10
 /// and 11 s after its last token and hold have gone. A failure is logged, and the next request tries again.
@@ -39,17 +60,26 @@ public:
 private:
     using Holds = std::vector<std::shared_ptr<AssetBundleRef>>;
 
+    /// What a load has gathered so far. Its holds become the bundle's only if it is the load that opens the bundle.
+    struct Attempt {
+        Holds DepRefs;
+        std::string File;
+        std::optional<Base::Error> Failure;
+    };
+
     void load();
     Base::Task<> loadAsync();
-    Base::Task<> fetchAndOpen();
-    bool refuseCycle() const;
-    void open(const std::string& file, const Holds& holds);
-    void finishLoad(const std::string& file, Holds holds);
+    Base::Task<> fetchAndOpen(Attempt* attempt);
+    void checkForCycle() const;
+    void open(Attempt& attempt);
+    bool discardDamagedFile() const;
+    void finish(const Attempt& attempt) const;
     void unload();
 
     std::shared_ptr<AssetBundleRef> newRef(std::string owner);
     std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType);
     Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type);
+    Host::Ref<Host::Object> findInDependencies(std::string_view name, const Base::Type& type) const;
 
     bool isIdle() const { return instances_.empty() && refs_.empty(); }
     void checkUnload();

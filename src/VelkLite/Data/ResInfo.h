@@ -46,8 +46,8 @@ public:
     /// As `FromFile`, with the `Files` that "<filename>.manifest" lists in its lines "- Assets/...".
     static std::shared_ptr<ResInfo> FromAssetBundle(const std::string& filename);
 
-    void AddTag(const std::vector<std::string>& tags);
-    void AddFile(const std::vector<std::string>& files);
+    void AddTag(std::vector<std::string> tags);
+    void AddFile(std::vector<std::string> files);
     bool HasTag(std::string_view tag) const;
 
     /// One "key:value" line for each field.

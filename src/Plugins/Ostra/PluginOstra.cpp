@@ -1,0 +1,14 @@
+#include "Plugins/Ostra/PluginOstra.h"
+
+#include "Base/Describe.h"
+
+namespace Tech::Velk::Orvan::Plugins {
+
+DESCRIBE_TYPE(PluginOstra) {}
+
+Host::Ref<Host::SkeletonDataAsset>
+PluginOstraExtension::AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self) {
+    return self ? self->AsType<Host::SkeletonDataAsset>() : nullptr;
+}
+
+} // namespace Tech::Velk::Orvan::Plugins

@@ -1,0 +1,139 @@
+// How a bundle is opened, after its dependencies.
+#include "VelkEngine/Assets/AssetBundleWrapper.h"
+#include "VelkEngine/Assets/BundleRegistry.h"
+#include "VelkEngine/Res/ResBus.h"
+#include "VelkLite/Logger/Log.h"
+
+#include <unordered_map>
+
+namespace Tech::Velk::Orvan::Assets {
+
+using Res::ResBus;
+
+void AssetBundleWrapper::load() {
+    if (bundle_) {
+        return;
+    }
+    const BundleRegistry& registry = BundleRegistry::Instance();
+    Attempt attempt;
+    attempt.Failure = Base::Try([&] {
+        checkForCycle();
+        for (const std::string& name : deps_) {
+            if (const auto dependency = registry.Require(name)) {
+                attempt.DepRefs.push_back(dependency->GetRef("[AB]" + name_));
+            }
+        }
+        attempt.File = registry.FileOf(name_);
+        if (attempt.File.empty()) {
+            attempt.File = ResBus::AssetBundlePath(name_);
+        }
+        open(attempt);
+    });
+    if (attempt.Failure) {
+        discardDamagedFile();
+    }
+    finish(attempt);
+}
+
+Base::Task<> AssetBundleWrapper::loadAsync() {
+    while (asyncLoadLock_) {
+        co_await Base::Delay(std::chrono::milliseconds(100));
+    }
+    if (bundle_) {
+        co_return;
+    }
+    asyncLoadLock_ = true;
+    Attempt attempt;
+    attempt.Failure = co_await Base::TryAwait(fetchAndOpen(&attempt));
+    asyncLoadLock_ = false;
+    finish(attempt);
+}
+
+Base::Task<> AssetBundleWrapper::fetchAndOpen(Attempt* attempt) {
+    const BundleRegistry& registry = BundleRegistry::Instance();
+    checkForCycle();
+    for (const std::string& name : deps_) {
+        if (const auto dependency = registry.Require(name)) {
+            attempt->DepRefs.push_back(co_await dependency->GetRefAsync("[AB]" + name_));
+        }
+    }
+    attempt->File = registry.FileOf(name_);
+    if (attempt->File.empty()) {
+        attempt->File = co_await ResBus::AssetBundlePathAsync(name_);
+        const auto error = Base::Try([&] { open(*attempt); });
+        if (!error) {
+            co_return;
+        }
+        if (!discardDamagedFile()) {
+            throw Base::Error(*error);
+        }
+        attempt->File = co_await ResBus::AssetBundlePathAsync(name_);
+    }
+    open(*attempt);
+}
+
+/// Looks at the description alone, before anything is opened, so that loads which would wait for each other never
+/// begin.
+void AssetBundleWrapper::checkForCycle() const {
+    const auto& bundles = BundleRegistry::Instance().AssetBundles;
+    std::unordered_map<const AssetBundleWrapper*, bool> isOnPath;
+    const auto visit = [&](const auto& recurse, const AssetBundleWrapper& bundle) -> void {
+        if (const auto [seen, isNew] = isOnPath.try_emplace(&bundle, true); !isNew) {
+            if (seen->second) {
+                Log::Error("AssetBundle depends on itself : {0}", bundle.name_);
+                throw Base::FormatError("The dependencies form a cycle");
+            }
+            return;
+        }
+        for (const std::string& name : bundle.deps_) {
+            if (const auto found = bundles.find(BundleRegistry::NormalName(name)); found != bundles.end()) {
+                recurse(recurse, *found->second);
+            }
+        }
+        isOnPath[&bundle] = false;
+    };
+    visit(visit, *this);
+}
+
+void AssetBundleWrapper::open(Attempt& attempt) {
+    // A synchronous load may have come first while this one was waiting.
+    if (bundle_ || attempt.File.empty()) {
+        return;
+    }
+    const std::weak_ptr self = Base::Shared(this);
+    bundle_ = Host::AssetBundle::Open(attempt.File, [self](std::string_view name, const Base::Type& type) {
+        const auto wrapper = self.lock();
+        return wrapper ? wrapper->findInDependencies(name, type) : nullptr;
+    });
+    depRefs_ = std::exchange(attempt.DepRefs, {});
+}
+
+bool AssetBundleWrapper::discardDamagedFile() const {
+    return BundleRegistry::Instance().FileOf(name_).empty() && ResBus::DiscardDamagedBundle(name_);
+}
+
+void AssetBundleWrapper::finish(const Attempt& attempt) const {
+    for (const auto& hold : attempt.DepRefs) {
+        hold->Dispose();
+    }
+    if (attempt.Failure) {
+        Log::Error(*attempt.Failure, "Load AssetBundle fail, name={0}, filename={1}", name_, attempt.File);
+    } else if (!bundle_) {
+        Log::Error("Load AssetBundle fail, name={0}, filename={1}", name_, attempt.File);
+    }
+}
+
+Host::Ref<Host::Object> AssetBundleWrapper::findInDependencies(std::string_view name, const Base::Type& type) const {
+    for (const auto& hold : depRefs_) {
+        const AssetBundleWrapper& dependency = *hold->Target();
+        if (auto asset = dependency.bundle_ ? dependency.bundle_->Load(name, type) : nullptr) {
+            return asset;
+        }
+        if (auto asset = dependency.findInDependencies(name, type)) {
+            return asset;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace Tech::Velk::Orvan::Assets

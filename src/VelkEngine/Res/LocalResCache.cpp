@@ -1,0 +1,156 @@
+#include "VelkEngine/Res/LocalResCache.h"
+
+#include "Base/Strings.h"
+#include "VelkEngine/Res/ResId.h"
+#include "VelkEngine/Utils/ClientUtils.h"
+#include "VelkEngine/Utils/WebUtils.h"
+#include "VelkLite/Logger/Log.h"
+#include "VelkLite/Utils/DataUtils.h"
+
+namespace Tech::Velk::Orvan::Res {
+namespace {
+
+using Tech::Velk::Utils::DataUtils;
+using Utils::ClientUtils;
+using MaybeBytes = std::optional<Base::Bytes>;
+
+/// As many as there are connections to one host. A download keeps its turn until its body is on the disk: where the
+/// network is faster than the disk, the bodies would otherwise pile up in memory.
+constexpr int MaxTurns = 100;
+
+std::string withSlash(std::string text) {
+    return text.empty() || text.ends_with('/') ? text : text + '/';
+}
+
+/// `data` if it is the resource `id`, in which case it is also written to `file`, if one is given.
+Base::Task<MaybeBytes> verified(Base::Bytes data, std::string id, std::string file = {}) {
+    return Base::RunOnWorker([data = std::move(data), id = std::move(id), file = std::move(file)]() mutable {
+        if (DataUtils::Sha256(data) != id) {
+            return MaybeBytes();
+        }
+        if (!file.empty()) {
+            ClientUtils::WriteFile(file, data);
+        }
+        return MaybeBytes(std::move(data));
+    });
+}
+
+} // namespace
+
+LocalResCache::LocalResCache(std::string_view local, std::string_view remote)
+    : local_(withSlash(Base::ReplaceAll(local, "\\", "/"))), remote_(withSlash(std::string(remote))) {}
+
+bool LocalResCache::HasLocalRes(const std::string& id) const {
+    return IsResId(id) && ClientUtils::ExistFile(local_ + id);
+}
+
+Base::Task<MaybeBytes> LocalResCache::LoadRes(std::shared_ptr<Data::ResInfo> info, ResProgress onProgress) {
+    if (!info || !CheckResId(*info)) {
+        co_return std::nullopt;
+    }
+    const std::string id = info->Id;
+    if (!downloading_.contains(id) && HasLocalRes(id)) {
+        MaybeBytes cached = co_await ClientUtils::LoadBytes(local_ + id);
+        if (cached) {
+            cached = co_await verified(*std::move(cached), id);
+            if (cached) {
+                co_return cached;
+            }
+            // Another caller may have found the damage first, and be replacing the file by now.
+            if (!downloading_.contains(id)) {
+                discard(*info);
+            }
+        } else if (!downloading_.contains(id) && HasLocalRes(id)) {
+            co_return std::nullopt;
+        }
+    }
+
+    std::shared_ptr<ResDownItem>& item = downloading_[id];
+    const bool isFirst = !item;
+    if (isFirst) {
+        item = std::make_shared<ResDownItem>(std::move(info));
+    }
+    auto result = item->Task(std::move(onProgress));
+    if (isFirst) {
+        startLoad(id, item);
+    }
+    co_return co_await std::move(result);
+}
+
+Base::Task<ResDataMap> LocalResCache::LoadRes(Data::ResInfoList infos, ResProgress onProgress) {
+    return loadAll(std::move(infos), std::move(onProgress), true);
+}
+
+Base::Task<> LocalResCache::Download(Data::ResInfoList infos, ResProgress onProgress) {
+    co_await loadAll(std::move(infos), std::move(onProgress), false);
+}
+
+Base::Task<ResDataMap> LocalResCache::loadAll(Data::ResInfoList infos, ResProgress onProgress, bool keepData) {
+    const auto load = [self = Base::Shared(this)](std::shared_ptr<Data::ResInfo> info, ResProgress progress) {
+        return self->LoadRes(std::move(info), std::move(progress));
+    };
+    return Base::New<ResDownloadSet>(load, std::move(infos), std::move(onProgress), keepData)->Task();
+}
+
+Base::Task<> LocalResCache::startLoad(std::string id, std::shared_ptr<ResDownItem> item) {
+    co_await takeTurn();
+    MaybeBytes data = co_await fetch(id, item);
+    passTurn();
+    downloading_.erase(id);
+    item->SetResult(std::move(data));
+}
+
+Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResDownItem> item) {
+    const std::string url = remote_ + id;
+    Utils::WebRequestResult reply;
+    do {
+        reply = co_await Utils::WebUtils::Get(url, {}, [item](float progress) { item->SetProgress(progress); });
+    } while (reply.IsNetworkError());
+    if (reply.IsError()) {
+        co_return std::nullopt;
+    }
+    MaybeBytes data = co_await verified(std::move(reply.Data), id, local_ + id);
+    if (!data) {
+        Log::Error("Downloaded resource does not match its id, url={0}", url);
+    }
+    co_return data;
+}
+
+bool LocalResCache::DiscardIfDamaged(const Data::ResInfo& info) {
+    // A file that cannot be read is as good as damaged.
+    std::optional<std::string> hash;
+    const bool isCached = HasLocalRes(info.Id);
+    if (isCached) {
+        std::ignore = Base::Try([&] { hash = DataUtils::Sha256(ClientUtils::BuildPath(local_ + info.Id)); });
+    }
+    if (!isCached || hash == info.Id) {
+        return false;
+    }
+    discard(info);
+    return true;
+}
+
+void LocalResCache::discard(const Data::ResInfo& info) {
+    Log::Error("Cached resource is damaged, name={0}, id={1}", info.Name, info.Id);
+    ClientUtils::Delete(local_ + info.Id);
+}
+
+Base::Task<> LocalResCache::takeTurn() {
+    if (turnsTaken_ < MaxTurns) {
+        ++turnsTaken_;
+    } else {
+        co_await waitingForTurn_.emplace_back().GetTask();
+    }
+}
+
+void LocalResCache::passTurn() {
+    if (waitingForTurn_.empty()) {
+        --turnsTaken_;
+        return;
+    }
+    const Base::TaskSource<> next = std::move(waitingForTurn_.front());
+    waitingForTurn_.pop_front();
+    next.SetResult();
+}
+
+} // namespace Tech::Velk::Orvan::Res

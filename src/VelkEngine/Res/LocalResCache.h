@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VelkEngine/Res/ResDownItem.h"
+#include "VelkEngine/Res/ResDownloadSet.h"
+
+#include <deque>
+
+namespace Tech::Velk::Orvan::Res {
+
+/// Keeps downloaded resources on the device, each in a file named by its id, and hands out only bytes that match
+/// their id. Make it with `Base::New`. Main thread only; hashing and writing happen on workers.
+class LocalResCache : public virtual Base::Object {
+public:
+    /// `local` is a folder below the data folder, and `remote` the base address of the resource server.
+    LocalResCache(std::string_view local, std::string_view remote);
+
+    /// Each ends in a slash, unless it is empty.
+    const std::string& Local() const { return local_; }
+    const std::string& Remote() const { return remote_; }
+
+    /// Whether there is a file for the id. Its content is not examined.
+    bool HasLocalRes(const std::string& id) const;
+
+    /// The cached bytes, or else those of a download that all callers share; a damaged file is downloaded again.
+    /// While the server cannot be reached this waits. Nothing if the server refuses, or sends other bytes.
+    Base::Task<std::optional<Base::Bytes>> LoadRes(std::shared_ptr<Data::ResInfo> info,
+                                                   ResProgress onProgress = nullptr);
+
+    /// The same for a collection, with one summed progress.
+    Base::Task<ResDataMap> LoadRes(Data::ResInfoList infos, ResProgress onProgress = nullptr);
+
+    /// As `LoadRes`, without keeping the bytes in memory.
+    Base::Task<> Download(Data::ResInfoList infos, ResProgress onProgress = nullptr);
+
+    /// Deletes the resource's file if it does not match its id, and tells whether it did. Reads the file at once.
+    bool DiscardIfDamaged(const Data::ResInfo& info);
+
+private:
+    Base::Task<ResDataMap> loadAll(Data::ResInfoList infos, ResProgress onProgress, bool keepData);
+    Base::Task<> startLoad(std::string id, std::shared_ptr<ResDownItem> item);
+    Base::Task<std::optional<Base::Bytes>> fetch(std::string id, std::shared_ptr<ResDownItem> item);
+    void discard(const Data::ResInfo& info);
+
+    Base::Task<> takeTurn();
+    void passTurn();
+
+    std::string local_;
+    std::string remote_;
+    std::unordered_map<std::string, std::shared_ptr<ResDownItem>> downloading_;
+    int turnsTaken_ = 0;
+    std::deque<Base::TaskSource<>> waitingForTurn_;
+};
+
+} // namespace Tech::Velk::Orvan::Res

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Base/Task.h"
+#include "VelkEngine/Frames/IOnFrame.h"
+#include "VelkEngine/Res/ResProgress.h"
+#include "VelkLite/Data/ResInfo.h"
+
+#include <optional>
+#include <unordered_map>
+
+namespace Tech::Velk::Orvan::Res {
+
+/// The bytes of resources by id; nothing for one that failed.
+using ResDataMap = std::unordered_map<std::string, std::optional<Base::Bytes>>;
+
+/// Loads a collection of resources at once, and reports their summed progress in every frame until all have ended.
+/// It starts when it is made with `Base::New`.
+class ResDownloadSet : public Frames::IOnFrame {
+public:
+    using Load = std::function<Base::Task<std::optional<Base::Bytes>>(std::shared_ptr<Data::ResInfo>, ResProgress)>;
+
+    /// Without `keepData` the bytes are dropped as they arrive, and the result is empty.
+    ResDownloadSet(Load load, Data::ResInfoList infos, ResProgress onProgress, bool keepData);
+
+    /// Take it before the set has completed, which is in the next frame at the earliest.
+    Base::Task<ResDataMap> Task() const { return done_.GetTask(); }
+
+    float OnFrame(float time) override;
+
+protected:
+    void OnConstructed() override;
+
+private:
+    Base::Task<> loadOne(std::shared_ptr<Data::ResInfo> info);
+
+    Load load_;
+    Data::ResInfoList infos_;
+    ResProgress onProgress_;
+    bool keepData_;
+    std::int64_t totalSize_ = 0;
+    /// The bytes received so far, by id.
+    std::unordered_map<std::string, std::int64_t> process_;
+    std::size_t running_ = 0;
+    ResDataMap result_;
+    Base::TaskSource<ResDataMap> done_;
+};
+
+} // namespace Tech::Velk::Orvan::Res
