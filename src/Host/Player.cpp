@@ -3,6 +3,7 @@
 #include "Base/Error.h"
 #include "Base/Immortal.h"
 #include "Base/MainLoop.h"
+#include "Host/Audio/Mixer.h"
 #include "Host/Device/Console.h"
 #include "Host/Display/Window.h"
 #include "Host/Input/Input.h"
@@ -104,6 +105,7 @@ void Player::Start(const PlayerOptions& options) {
     if (!options.Headless) {
         window().emplace(options.Title, Window::Listener{.OnPause = SetPaused, .OnClose = RequestQuit});
     }
+    UseSoundDevice(!options.Headless);
     Time::start();
 }
 

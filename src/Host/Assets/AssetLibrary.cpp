@@ -4,6 +4,7 @@
 #include "Base/Json.h"
 #include "Base/Strings.h"
 #include "Host/Assets/TemplateReader.h"
+#include "Host/Audio/AudioClip.h"
 #include "Host/Render/Font.h"
 #include "Host/Render/Texture.h"
 #include "Host/Scene/Scene.h"
@@ -61,6 +62,7 @@ const Type& AssetLibrary::TypeOfFile(std::string_view file) {
         {".scenode", Type::Of<Scenode>()}, {".scene", Type::Of<SceneAsset>()}, {".png", Type::Of<Sprite>()},
         {".jpg", Type::Of<Sprite>()},      {".jpeg", Type::Of<Sprite>()},      {".ttf", Type::Of<Font>()},
         {".otf", Type::Of<Font>()},        {".asset", Type::Of<DataAsset>()},  {".skel", Type::Of<SkeletonData>()},
+        {".wav", Type::Of<AudioClip>()}, {".ogg", Type::Of<AudioClip>()}, {".mp3", Type::Of<AudioClip>()},
     };
     const std::string lowerCase = Base::ToLower(file);
     for (const auto& [extension, type] : kinds) {
@@ -140,6 +142,9 @@ Ref<Object> AssetLibrary::make(const std::string& file, const Type& kind) {
     }
     if (kind == Type::Of<Font>()) {
         return NewAsset<Font>(std::move(bytes));
+    }
+    if (kind == Type::Of<AudioClip>()) {
+        return NewAsset<AudioClip>(bytes);
     }
     if (kind == Type::Of<SkeletonData>()) {
         return NewAsset<SkeletonData>(std::move(bytes));

@@ -30,6 +30,7 @@ public:
 ///     .png .jpg    `Sprite`, or `Texture2D` if that is asked for. "<file>.meta" may hold
 ///                  {"Border": [left, bottom, right, top], "Pivot": [x, y], "PixelsPerUnit": 100}
 ///     .ttf .otf    `Font`
+///     .wav .ogg    `AudioClip`; also .mp3
 ///     .asset       a `DataAsset`: {"Material": {"Tint": "#FF0000"}}
 ///     .skel        `SkeletonData`
 ///     all others   `TextAsset`

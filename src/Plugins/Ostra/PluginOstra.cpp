@@ -6,9 +6,9 @@ namespace Tech::Velk::Orvan::Plugins {
 
 DESCRIBE_TYPE(PluginOstra) {}
 
-Host::Ref<Host::SkeletonDataAsset>
+Host::Ref<Host::SkeletonData>
 PluginOstraExtension::AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self) {
-    return self ? self->AsType<Host::SkeletonDataAsset>() : nullptr;
+    return self ? self->AsType<Host::SkeletonData>() : nullptr;
 }
 
 } // namespace Tech::Velk::Orvan::Plugins

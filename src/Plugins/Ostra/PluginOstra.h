@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Assets/SkeletonDataAsset.h"
+#include "Host/Assets/Asset.h"
 #include "VelkEngine/Assets/AssetRef.h"
 #include "VelkEngine/Core/IGamePlugin.h"
 
@@ -17,7 +17,7 @@ public:
     PluginOstraExtension() = delete;
 
     /// The token's asset as skeleton data; see `AssetRef::AsType`. Empty for a null token.
-    static Host::Ref<Host::SkeletonDataAsset> AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self);
+    static Host::Ref<Host::SkeletonData> AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self);
 };
 
 } // namespace Tech::Velk::Orvan::Plugins

@@ -69,7 +69,7 @@ std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, 
     if (!bundle_) {
         return nullptr;
     }
-    const Base::Type& sceneType = Base::Type::Of<Host::Scene>();
+    const Base::Type& sceneType = Base::Type::Of<Host::SceneAsset>();
     const Base::Type& wanted = assetType ? *assetType : Base::Type::Of<Host::Object>();
 
     if (const auto found = instances_.find(name); found != instances_.end()) {

@@ -47,7 +47,7 @@ public:
     std::shared_ptr<AssetBundleRef> GetRef(std::string owner);
     Base::Task<std::shared_ptr<AssetBundleRef>> GetRefAsync(std::string owner);
 
-    /// A new token of the asset, or null. A null `assetType` means any asset. For `Host::Scene` the token has no
+    /// A new token of the asset, or null. A null `assetType` means any asset. For `Host::SceneAsset` the token has no
     /// asset: it keeps the bundle open for `Host::AssetBundle::LoadScene`.
     std::shared_ptr<AssetRef> GetAsset(const std::string& name, const Base::Type* assetType);
     Base::Task<std::shared_ptr<AssetRef>> GetAssetAsync(std::string name, const Base::Type* assetType);

@@ -59,9 +59,9 @@ std::optional<Content> takeContent(const Token& token, Read read) {
 
 Host::Ref<Host::Texture2D> copyPixels(const Host::Sprite& sprite) {
     const Host::Rect rect = sprite.GetRect();
-    const auto width = static_cast<int>(rect.Width);
-    const auto height = static_cast<int>(rect.Height);
-    const auto pixels = sprite.Texture()->GetPixels(static_cast<int>(rect.X), static_cast<int>(rect.Y), width, height);
+    const auto width = static_cast<int>(rect.width);
+    const auto height = static_cast<int>(rect.height);
+    const auto pixels = sprite.Texture()->GetPixels(static_cast<int>(rect.x), static_cast<int>(rect.y), width, height);
     auto texture = Host::NewAsset<Host::Texture2D>(width, height);
     texture->SetPixels(pixels);
     texture->Apply();

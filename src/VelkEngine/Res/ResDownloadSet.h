@@ -15,7 +15,7 @@ using ResDataMap = std::unordered_map<std::string, std::optional<Base::Bytes>>;
 
 /// Loads a collection of resources at once, and reports their summed progress in every frame until all have ended.
 /// It starts when it is made with `Base::New`.
-class ResDownloadSet : public Frames::IOnFrame {
+class ResDownloadSet : public Frames::IOnFrame, Base::MadeByNew {
 public:
     using Load = std::function<Base::Task<std::optional<Base::Bytes>>(std::shared_ptr<Data::ResInfo>, ResProgress)>;
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/Bytes.h"
+#include "VelkLite/Data/ResInfoSet.h"
+
+#include <filesystem>
+
+// Makes what the client downloads. The keys are "SysDataKey" and "AssetBundleKey" of the loaded `Base::Settings`.
+// Failures are thrown as `Base::Error`.
+namespace Pack {
+
+struct Options {
+    /// Each folder in it becomes a bundle; see `ReadAssetFolder`. May be empty.
+    std::filesystem::path Assets;
+    /// The script modules, in the order of the version record. The debug file of each is "<module>.debug".
+    std::vector<std::filesystem::path> Scripts;
+    /// Metadata images, each of which becomes a package of its file's name with the tag "AOT".
+    std::vector<std::filesystem::path> AotImages;
+    /// The name of the version record and the server's resource version, which make up the list's file name.
+    std::string Name;
+    int Version = 1;
+    /// The folder that the resource server serves.
+    std::filesystem::path Output;
+};
+
+/// Writes the bundles and the packages "assets.json" and "Game", each under its id, and last the list
+/// "list.<name>.<version>", whose records it returns. Unchanged input gives unchanged ids. Files of earlier versions
+/// are left in place for the clients that still use them.
+Tech::Velk::Data::ResInfoSet Build(const Options& options);
+
+/// A package: a zip archive of the entries "1", "2" and so on, scrambled as a whole.
+Base::Bytes MakePackage(const std::vector<Base::Bytes>& entries);
+
+} // namespace Pack

@@ -1,0 +1,33 @@
+#include "Base/Error.h"
+#include "Base/Settings.h"
+#include "Pack/Packer.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+int main(int argc, char** argv) {
+    Pack::Options options;
+    std::filesystem::path settings;
+
+    CLI::App app("Packs assets and script modules into the files that the client downloads.", "velk-pack");
+    app.add_option("--settings", settings, "The settings.json of the build, for its keys")->required();
+    app.add_option("--assets", options.Assets, "A folder with one folder for each bundle");
+    app.add_option("--script", options.Scripts, "A script module, with <module>.debug beside it; in loading order");
+    app.add_option("--aot", options.AotImages, "A metadata image, for a package tagged AOT");
+    app.add_option("--name", options.Name, "The name in the version record")->required();
+    app.add_option("--version", options.Version, "The resource version that the server announces")->required();
+    app.add_option("--out", options.Output, "The folder that the resource server serves")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (const auto error = Base::Try([&] {
+            Base::Settings::Load(settings);
+            for (const auto& record : Pack::Build(options).AllRes()) {
+                std::cout << record->Id << "  " << record->Name << '\n';
+            }
+        })) {
+        std::cerr << "velk-pack: " << error->Message() << '\n';
+        return 1;
+    }
+    return 0;
+}
