@@ -62,7 +62,7 @@ const Type& AssetLibrary::TypeOfFile(std::string_view file) {
         {".scenode", Type::Of<Scenode>()}, {".scene", Type::Of<SceneAsset>()}, {".png", Type::Of<Sprite>()},
         {".jpg", Type::Of<Sprite>()},      {".jpeg", Type::Of<Sprite>()},      {".ttf", Type::Of<Font>()},
         {".otf", Type::Of<Font>()},        {".asset", Type::Of<DataAsset>()},  {".skel", Type::Of<SkeletonData>()},
-        {".wav", Type::Of<AudioClip>()}, {".ogg", Type::Of<AudioClip>()}, {".mp3", Type::Of<AudioClip>()},
+        {".wav", Type::Of<AudioClip>()},   {".ogg", Type::Of<AudioClip>()},    {".mp3", Type::Of<AudioClip>()},
     };
     const std::string lowerCase = Base::ToLower(file);
     for (const auto& [extension, type] : kinds) {

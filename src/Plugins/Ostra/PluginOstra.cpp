@@ -6,8 +6,7 @@ namespace Tech::Velk::Orvan::Plugins {
 
 DESCRIBE_TYPE(PluginOstra) {}
 
-Host::Ref<Host::SkeletonData>
-PluginOstraExtension::AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self) {
+Host::Ref<Host::SkeletonData> PluginOstraExtension::AsSkeletonDataAsset(const std::shared_ptr<Assets::AssetRef>& self) {
     return self ? self->AsType<Host::SkeletonData>() : nullptr;
 }
 

@@ -14,7 +14,7 @@ SpriteRendererAssetCom::~SpriteRendererAssetCom() {
 
 Host::Ref<Host::SpriteRenderer> SpriteRendererAssetCom::SpriteRenderer() {
     if (!spriteRenderer_) {
-        spriteRenderer_ = Utils::OrvanExtension::GetOrNewComponent<Host::SpriteRenderer>(GetScenode());
+        spriteRenderer_ = OrvanExtension::GetOrNewComponent<Host::SpriteRenderer>(GetScenode());
     }
     return spriteRenderer_;
 }
