@@ -19,3 +19,24 @@ function(velk_add_subdirectories)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# velk_add_script(<name> SOURCES <file>... LIBRARIES <library>...)
+#
+# A script module. Beside the library itself, the build leaves in the current binary folder what is downloaded:
+# <name>.so, stripped, and <name>.debug, its split debug file. The target <name>_image makes both.
+function(velk_add_script name)
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_library(${name} SHARED ${arg_SOURCES})
+    target_link_libraries(${name} PUBLIC ${arg_LIBRARIES})
+    # Neither the client nor another script may find it on disk: it must come with the download.
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/linked
+                                             SKIP_BUILD_RPATH ON)
+
+    set(image ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    add_custom_command(OUTPUT ${image}.so ${image}.debug
+        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${name}> ${image}.debug
+        COMMAND ${CMAKE_OBJCOPY} --strip-unneeded $<TARGET_FILE:${name}> ${image}.so
+        DEPENDS ${name}
+        COMMENT "Splitting script module ${name}")
+    add_custom_target(${name}_image DEPENDS ${image}.so ${image}.debug)
+endfunction()
