@@ -4,8 +4,8 @@
 #include "Base/Task.h"
 #include "VelkLite/Logger/Log.h"
 
-#include <algorithm>
 #include <deque>
+#include <utility>
 
 namespace Tech::Velk::Orvan::Net {
 
@@ -42,9 +42,10 @@ public:
     template <std::predicate<const Request&> Predicate>
     void DropWaiting(Predicate isUnwanted) {
         // Taken out first: their callers go on inside `SetResult`, and may add or drop requests there.
-        const auto unwanted = std::ranges::stable_partition(waiting_, std::not_fn(isUnwanted), &Item::Content);
-        const std::vector<Item> dropped(std::move_iterator(unwanted.begin()), std::move_iterator(unwanted.end()));
-        waiting_.erase(unwanted.begin(), unwanted.end());
+        std::deque<Item> dropped;
+        for (Item& item : std::exchange(waiting_, {})) {
+            (isUnwanted(item.Content) ? dropped : waiting_).push_back(std::move(item));
+        }
         for (const Item& item : dropped) {
             item.Source.SetResult({});
         }
