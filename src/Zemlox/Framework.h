@@ -1,0 +1,59 @@
+#pragma once
+
+namespace Tech::Velk::Data {}
+namespace Tech::Velk::Logger {}
+namespace Tech::Velk::Msg {}
+namespace Tech::Velk::Net {}
+namespace Tech::Velk::Persist {}
+namespace Tech::Velk::Persist::Source {}
+namespace Tech::Velk::Sys {}
+namespace Tech::Velk::Utils {}
+namespace Tech::Velk::Orvan {}
+namespace Tech::Velk::Orvan::Assets {}
+namespace Tech::Velk::Orvan::Audio {}
+namespace Tech::Velk::Orvan::Cmds {}
+namespace Tech::Velk::Orvan::Core {}
+namespace Tech::Velk::Orvan::Entity {}
+namespace Tech::Velk::Orvan::Entity::StateMachine {}
+namespace Tech::Velk::Orvan::Frames {}
+namespace Tech::Velk::Orvan::I18n {}
+namespace Tech::Velk::Orvan::InputEvent {}
+namespace Tech::Velk::Orvan::Net {}
+namespace Tech::Velk::Orvan::OGUI {}
+namespace Tech::Velk::Orvan::OGUI::Coms {}
+namespace Tech::Velk::Orvan::Persist {}
+namespace Tech::Velk::Orvan::Res {}
+namespace Tech::Velk::Orvan::Threads {}
+namespace Tech::Velk::Orvan::Utils {}
+
+// Inside the application's namespace, and so inside every script's (`Velk::Zemlox::<Script>`), the framework's classes
+// go by their short names: `Log`, `MsgBus`, `AssetBus`. Each still comes from its own header.
+namespace Velk::Zemlox {
+
+using namespace Tech::Velk::Data;
+using namespace Tech::Velk::Logger;
+using namespace Tech::Velk::Msg;
+using namespace Tech::Velk::Net;
+using namespace Tech::Velk::Persist;
+using namespace Tech::Velk::Persist::Source;
+using namespace Tech::Velk::Sys;
+using namespace Tech::Velk::Utils;
+using namespace Tech::Velk::Orvan;
+using namespace Tech::Velk::Orvan::Assets;
+using namespace Tech::Velk::Orvan::Audio;
+using namespace Tech::Velk::Orvan::Cmds;
+using namespace Tech::Velk::Orvan::Core;
+using namespace Tech::Velk::Orvan::Entity;
+using namespace Tech::Velk::Orvan::Entity::StateMachine;
+using namespace Tech::Velk::Orvan::Frames;
+using namespace Tech::Velk::Orvan::I18n;
+using namespace Tech::Velk::Orvan::InputEvent;
+using namespace Tech::Velk::Orvan::Net;
+using namespace Tech::Velk::Orvan::OGUI;
+using namespace Tech::Velk::Orvan::OGUI::Coms;
+using namespace Tech::Velk::Orvan::Persist;
+using namespace Tech::Velk::Orvan::Res;
+using namespace Tech::Velk::Orvan::Threads;
+using namespace Tech::Velk::Orvan::Utils;
+
+} // namespace Velk::Zemlox
