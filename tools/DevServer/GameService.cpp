@@ -43,8 +43,11 @@ std::string errorAnswer(int code) {
 } // namespace
 
 GameService::GameService(std::string baseUrl, fs::path site, Journal journal)
-    : baseUrl_(std::move(baseUrl)), site_(std::move(site)), journal_(std::move(journal)),
-      serverKey_(Base::Settings::Get<std::string>("ServerKey")), keys_(KeySettings::HexKeys("Keys")) {}
+    : baseUrl_(std::move(baseUrl)),
+      site_(std::move(site)),
+      journal_(std::move(journal)),
+      serverKey_(Base::Settings::Get<std::string>("ServerKey")),
+      keys_(KeySettings::HexKeys("Keys")) {}
 
 Reply GameService::Answer(const Request& request) const {
     if (request.Path == "/init") {

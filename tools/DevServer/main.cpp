@@ -35,20 +35,23 @@ void serve(const std::string& site, int port) {
     const std::string baseUrl = Base::Format("http://{0}:{1}/", Address, bound);
     const DevServer::GameService service(baseUrl, site, printLine);
     const auto answer = [&](const httplib::Request& request, httplib::Response& response, std::string body) {
-        const auto reply = service.Answer({request.path, {request.params.begin(), request.params.end()}, std::move(body)});
+        const auto reply =
+            service.Answer({request.path, {request.params.begin(), request.params.end()}, std::move(body)});
         response.status = reply.Status;
         response.set_content(reply.Body, "application/octet-stream");
     };
-    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) { answer(request, response, {}); });
+    server.Get(".*",
+               [&](const httplib::Request& request, httplib::Response& response) { answer(request, response, {}); });
     // Read by hand, because the library would take a form's body for name and value pairs, and refuse a long one.
-    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        std::string body;
-        read([&](const char* data, std::size_t size) {
-            body.append(data, size);
-            return true;
-        });
-        answer(request, response, std::move(body));
-    });
+    server.Post(".*",
+                [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+                    std::string body;
+                    read([&](const char* data, std::size_t size) {
+                        body.append(data, size);
+                        return true;
+                    });
+                    answer(request, response, std::move(body));
+                });
 
     printLine("Listening on " + baseUrl);
     server.listen_after_bind();
@@ -64,7 +67,9 @@ int main(int argc, char** argv) {
     CLI::App options("Serves a packed game to the client, on this machine only.");
     options.add_option("--site", site, "The folder that velk-pack wrote")->required()->check(CLI::ExistingDirectory);
     options.add_option("--settings", settings, "The client's settings.json")->required();
-    options.add_option("--port", port, "The port; 0 takes any free one")->capture_default_str()->check(CLI::Range(0, 65535));
+    options.add_option("--port", port, "The port; 0 takes any free one")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 65535));
     CLI11_PARSE(options, argc, argv);
 
     std::signal(SIGPIPE, SIG_IGN);

@@ -1,0 +1,54 @@
+#include "Zemlox/Scenes/StartupStates/Catalogues.h"
+
+#include "Base/Json.h"
+#include "Base/Strings.h"
+#include "VelkEngine/Assets/AssetBundleStore.h"
+#include "VelkEngine/Res/ResBus.h"
+#include "VelkEngine/Utils/WebUtils.h"
+#include "Zemlox/Framework.h"
+#include "Zemlox/Scenes/StartupStates/Package.h"
+
+namespace Velk::Zemlox::Scenes::StartupStates {
+namespace {
+
+Base::Task<> initFromPackage(Base::Bytes package, std::string remote) {
+    const std::string text = Package(std::move(package)).Text();
+    const std::string_view list = Base::Trim(text);
+    if (!(list.starts_with('[') && list.ends_with(']')) && !(list.starts_with('{') && list.ends_with('}'))) {
+        throw Base::FormatError("The resource list is not JSON");
+    }
+    co_await ResBus::Init(text, "res", std::move(remote));
+}
+
+} // namespace
+
+Base::Task<bool> InitResources(std::string url, std::string remote) {
+    auto package = co_await WebUtils::GetBytes(url, {}, true);
+    if (!package || package->empty()) {
+        co_return false;
+    }
+    if (const auto error = co_await Base::TryAwait(initFromPackage(std::move(*package), std::move(remote)))) {
+        // Perhaps the page of a captive portal. Left in the cache, it would break every later start.
+        WebUtils::RemoveFromCache(url);
+        throw *error;
+    }
+    co_return true;
+}
+
+Base::Task<bool> InitBundles() {
+    auto package = co_await ResBus::Load("assets.json");
+    if (!package || package->empty()) {
+        co_return false;
+    }
+    DescribeBundles(Package(std::move(*package)).Text());
+    co_return true;
+}
+
+void DescribeBundles(std::string_view index) {
+    if (!Base::ParseJson(index).is_array()) {
+        throw Base::FormatError("The bundle index is not an array");
+    }
+    AssetBundleStore::InitDesc(index);
+}
+
+} // namespace Velk::Zemlox::Scenes::StartupStates

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Base/Bytes.h"
+
+#include <optional>
+#include <string>
+
+namespace Velk::Zemlox::Scenes::StartupStates {
+
+/// A downloaded package: a zip archive with entries "1", "2" and so on, scrambled with the system-data key.
+class Package {
+public:
+    explicit Package(Base::Bytes scrambled);
+
+    /// Nothing if the entry is missing or the package is damaged.
+    std::optional<Base::Bytes> Entry(int number) const;
+
+    /// The first entry as text. Throws `Base::FormatError` if it cannot be read.
+    std::string Text() const;
+
+private:
+    Base::Bytes archive_;
+};
+
+} // namespace Velk::Zemlox::Scenes::StartupStates

@@ -1,0 +1,70 @@
+#include "Zemlox/Scenes/StartupStates/S01_InitSysData.h"
+
+#include "VelkEngine/Core/VelkEngine.h"
+#include "VelkEngine/Utils/ClientUtils.h"
+#include "VelkLite/Logger/Log.h"
+#include "VelkLite/Persist/Source/FileTextSource.h"
+#include "VelkLite/Utils/Encoding.h"
+#include "Zemlox/Scenes/StartupStates/S02_CheckInternet.h"
+#include "Zemlox/Utils/GameUtils.h"
+
+#include <algorithm>
+#include <random>
+
+namespace Velk::Zemlox::Scenes::StartupStates {
+namespace {
+
+std::string newIdentity() {
+    std::random_device entropy("/dev/urandom");
+    Base::Bytes bytes(16);
+    std::ranges::generate(bytes, [&] { return static_cast<std::uint8_t>(entropy()); });
+    return ToHex(bytes);
+}
+
+std::shared_ptr<PropsArchive> openSysData() {
+    const std::string path = ClientUtils::BuildPath("sys");
+    Log::Info("Save data path : {0}", path);
+    const auto source = Base::New<FileTextSource>(path, VelkEngine::InEditor() ? DataKey() : SysConst::SysDataKey());
+    // Records are written in the background, where a failure could no longer be shown to the player.
+    if (const auto error = source->CheckFolder()) {
+        throw *error;
+    }
+    return Base::New<PropsArchive>(source);
+}
+
+void initSysData() {
+    SysConst::SysData = openSysData();
+
+    SysConst::UCID = SysConst::SysData->GetString("ucid").value_or("");
+    if (SysConst::UCID.empty()) {
+        SysConst::UCID = newIdentity();
+        SysConst::SysData->SetString("ucid", SysConst::UCID);
+    }
+    Log::Debug("UCID : {0}", SysConst::UCID);
+
+    SysConst::Runs = std::min(SysConst::SysData->GetInt("runs"), std::numeric_limits<int>::max() - 1) + 1;
+    SysConst::SysData->SetInt("runs", SysConst::Runs);
+    Log::Debug("Runs : {0}", SysConst::Runs);
+
+    // Stores the defaults, and mutes the audio players that should be.
+    SysConst::SetIsMusic(SysConst::IsMusic());
+    SysConst::SetIsSound(SysConst::IsSound());
+    SysConst::SetIsVibrate(SysConst::IsVibrate());
+    SysConst::SetIsNotification(SysConst::IsNotification());
+}
+
+} // namespace
+
+std::shared_ptr<IState> S01_InitSysData::Beat() {
+    const auto error = Base::Try(initSysData);
+    if (!error) {
+        return Base::New<S02_CheckInternet>();
+    }
+    if (!std::exchange(hasFailed_, true)) {
+        Log::Error(*error, "Cannot use the system data : {0}", error->Message());
+    }
+    Utils::GameUtils::ShowErrorMessageNew(SysConst::INIT_STORE_ERROR, SysConst::ERR_SYS_DATA);
+    return nullptr;
+}
+
+} // namespace Velk::Zemlox::Scenes::StartupStates
