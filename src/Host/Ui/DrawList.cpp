@@ -60,10 +60,16 @@ void collect(const Ref<Transform>& transform, Inherited inherited, std::vector<D
     }
     inherited.Alpha *= alphaOf(node);
 
-    if (const auto graphic = node.GetComponent<Graphic>(); graphic && graphic->Enabled()) {
-        items.push_back(
-            {graphic, inherited.Canvas, inherited.Alpha, graphic->Maskable ? inherited.Clip : std::nullopt});
-    }
+    const auto add = [&](const Ref<Graphic>& graphic) {
+        if (graphic && graphic->Enabled()) {
+            const auto clip = graphic->Maskable ? inherited.Clip : std::nullopt;
+            items.push_back({graphic, inherited.Canvas, inherited.Alpha, clip});
+        }
+    };
+    // Kind by kind, which allocates nothing and puts a text above the picture on the same object.
+    add(node.GetComponent<Image>());
+    add(node.GetComponent<RawImage>());
+    add(node.GetComponent<Text>());
 
     const auto clipIfViewport = [&] {
         if (inherited.Viewport && inherited.Viewport == transform) {

@@ -54,10 +54,8 @@ void ScrollView::OnDragPossible(const PointerEvent& /*event*/) {
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-    if (!draggingPointer_) {
-        draggingPointer_ = event.PointerId;
-        StopMovement();
-    }
+    draggingPointer_ = event.PointerId;
+    StopMovement();
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {

@@ -63,7 +63,7 @@ private:
     void shiftContent(Vector2 distance);
     void glide(float seconds);
 
-    /// Only the finger that began the drag moves the content.
+    /// Only the finger that began to drag last moves the content.
     std::optional<int> draggingPointer_;
     Vector2 draggedThisFrame_;
     Vector2 velocity_;
