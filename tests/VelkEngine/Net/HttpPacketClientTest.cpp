@@ -1,0 +1,130 @@
+#include "Base/Json.h"
+#include "Support/EngineTest.h"
+#include "Support/HttpServer.h"
+#include "VelkEngine/Net/PercentEncoding.h"
+#include "VelkEngine/Net/QueueHttpPacketClient.h"
+
+#include <gmock/gmock.h>
+
+namespace Tech::Velk::Orvan::Net {
+namespace {
+
+using Support::RunUntilDone;
+using testing::ElementsAre;
+
+const PacketKeys Keys{{1, 2, 3}, {4, 5, 6, 7, 8}};
+
+/// Its server sends every request back as the reply.
+class HttpPackets : public Support::EngineTest {
+protected:
+    HttpPackets() {
+        Server.On("/", [](const Support::HttpRequest& request) {
+            return Support::HttpReply{.Body = DecodePercents(request.Body)};
+        });
+    }
+
+    Support::HttpServer Server;
+    std::shared_ptr<HttpPacketClient> Client = Base::New<HttpPacketClient>(Server.Url(), Keys);
+};
+
+TEST_F(HttpPackets, TheBodyIsTheScrambledPacketABlankAndTheExtraText) {
+    const auto packet = Base::New<GameDataPacket>(GameDataPacket{0, 1'700'000'000'123, 1, 2, Base::ToBytes("hello")});
+    const HttpPacketResult reply = RunUntilDone(Client->Request(packet, [](const auto&) { return "id&sign x"; }));
+
+    EXPECT_EQ(Server.Requests().at(0).Body, "AAAABciABZ8AAAGLz%2bVoewAAAAEAAAACYGFpamg%3d%20id%26sign%20x");
+    EXPECT_EQ(reply.Packet.value().GetStringData(), "hello");
+    EXPECT_EQ(reply.Extra, "id&sign x");
+}
+
+TEST_F(HttpPackets, PacketsOfOneMillisecondGetDifferentTimesBeforeTheyAreSigned) {
+    const auto time = [](const GameDataPacket& packet) { return std::to_string(packet.Time); };
+    const auto packet = Base::New<GameDataPacket>();
+    const auto first = Client->Request(packet, time);
+    const auto second = HttpPacketClient(Server.Url(), Keys).Request(1, 0, "text", time);
+    Client.reset();
+
+    EXPECT_EQ(RunUntilDone(first).Extra, time(*packet));
+    EXPECT_GT(RunUntilDone(second).Packet.value().Time, packet->Time);
+}
+
+TEST_F(HttpPackets, APacketThatIsMissingOrCannotBeScrambledIsLeftOut) {
+    const GameDataPacket packet{.Time = 1};
+    EXPECT_EQ(PacketBody::Encode(nullptr, Keys, "x"), " x");
+    EXPECT_EQ(PacketBody::Encode(&packet, PacketKeys(), "x"), " x");
+    EXPECT_EQ(PacketBody::Encode(&packet, std::nullopt), "AAAAAAAAAAAAAAAAAAAAAQAAAAAAAAAA");
+}
+
+TEST_F(HttpPackets, AnUnusableReplyIsASuccessWithoutAPacket) {
+    const std::pair<std::string, std::optional<std::string>> replies[] = {
+        {"", std::nullopt},
+        {"<html> page", "page"},
+        {"AAAA ", ""},
+        {"AAAAAQAAAAAAAAAAAAAAAQAAAAAAAAAA", std::nullopt}, // Declares a byte that is not there.
+        {"/////wAAAAAAAAAAAAAAAQAAAAAAAAAA", std::nullopt}, // Declares -1.
+    };
+    for (const auto& [body, extra] : replies) {
+        Server.On("/", body);
+        const HttpPacketResult reply = RunUntilDone(Client->Request(1, 0, "text"));
+        EXPECT_TRUE(reply.Result.IsSuccess() && !reply.Packet) << body;
+        EXPECT_EQ(reply.Extra, extra) << body;
+    }
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Data is too short: 3"));
+}
+
+TEST_F(HttpPackets, JsonTravelsAsText) {
+    EXPECT_EQ(Base::JsonText(RunUntilDone(Client->Request(1, 0, Base::ParseJson("[1]")))), "[1]");
+    EXPECT_EQ(Base::JsonText(RunUntilDone(Client->Request(1, 0, Base::Json()))), "{}");
+    Server.On("/", {.Status = 500});
+    EXPECT_TRUE(RunUntilDone(Client->Request(1, 0, Base::Json())).is_null());
+    EXPECT_EQ(Server.Count("/"), 12U);
+}
+
+TEST_F(HttpPackets, QueuedRequestsGoOneAtATimeAndAFailureEndsOnlyItsOwn) {
+    std::vector<int> sent;
+    auto client = Base::New<QueueHttpPacketClient>(Server.Url(), Keys, [&](const GameDataPacket& packet) {
+        return sent.emplace_back(packet.Code) == 2 ? throw Base::ArgumentError("refused") : std::string();
+    });
+    const std::vector tasks{client->QueueRequest(1, 0, "a"), client->QueueRequest(2, 0, "b"),
+                            client->QueueRequest(3, 0, "c")};
+    const std::weak_ptr watcher = std::exchange(client, nullptr);
+    EXPECT_THAT(sent, ElementsAre(1));
+
+    EXPECT_EQ(RunUntilDone(tasks[2]).Packet.value().Code, 3);
+    EXPECT_EQ(tasks[0].Result().Packet.value().Code, 1);
+    EXPECT_THROW(tasks[1].Result(), Base::ArgumentError);
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Execute queue request error, msg=refused"));
+    EXPECT_TRUE(watcher.expired());
+}
+
+TEST_F(HttpPackets, QuittingWithRequestsInFlightIsSafe) {
+    Server.Hold();
+    const auto client = Base::New<QueueHttpPacketClient>(Server.Url(), Keys, nullptr);
+    client->QueueRequest(1, 0, "sent");
+    client->QueueRequest(2, 0, "waiting");
+    Support::RunUntil([&] { return Server.Count("/") == 1; });
+}
+
+struct Doubler : virtual Base::Object {
+    Base::Task<int> Send(int number) {
+        co_await Base::Delay({});
+        co_return number < 0 ? throw Base::Error("negative") : 2 * number;
+    }
+
+    RequestQueue<int, int> Queue{*this, [this](int number) { return Send(number); }};
+};
+
+TEST(RequestQueue, DroppedAndFailedRequestsGiveAnEmptyResult) {
+    const auto doubler = Base::New<Doubler>();
+    std::vector<Base::Task<int>> tasks;
+    for (const int number : {1, 3, -2, 4}) {
+        tasks.push_back(doubler->Queue.Add(number));
+    }
+    doubler->Queue.DropWaiting([](int number) { return number % 2 != 0; });
+    EXPECT_EQ(tasks[1].Result(), 0);
+    EXPECT_EQ(Support::Await(tasks[3]), 8);
+    EXPECT_EQ(tasks[0].Result(), 2);
+    EXPECT_EQ(tasks[2].Result(), 0);
+}
+
+} // namespace
+} // namespace Tech::Velk::Orvan::Net

@@ -1,0 +1,158 @@
+#include "VelkEngine/Utils/WebUtils.h"
+
+#include "Base/Files.h"
+#include "Support/EngineTest.h"
+#include "Support/HttpServer.h"
+#include "Support/Paths.h"
+#include "VelkEngine/Net/PercentEncoding.h"
+#include "VelkEngine/Utils/ClientUtils.h"
+#include "VelkEngine/Utils/StreamingUtils.h"
+
+#include <gmock/gmock.h>
+
+#include <atomic>
+#include <fstream>
+
+namespace Tech::Velk::Orvan::Utils {
+namespace {
+
+using Level = Support::LogCapture::Level;
+using Support::RunUntilDone;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Web : public Support::EngineTest {
+protected:
+    Support::HttpServer Server;
+};
+
+TEST_F(Web, QueryAndBodyEachHaveTheirOwnEncoding) {
+    const std::string marks = " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~\n\x7f\xc3\xa9Z9";
+    RunUntilDone(WebUtils::Post(Server.Url("/p?x"), {{"a b", marks}, {"n", 7}, {"none", nullptr}}, marks, nullptr, 1));
+
+    const Support::HttpRequest request = Server.Requests().at(0);
+    EXPECT_EQ(request.Target, "/p?x&a+b=+!%22%23%24%25%26%27()*%2B%2C-.%2F%3A%3B%3C%3D%3E%3F%40%5B%5C%5D%5E_%60%7B%7C"
+                              "%7D%7E%0A%7F%C3%A9Z9&n=7&none=");
+    EXPECT_EQ(request.Body, "%20%21%22%23%24%25%26%27()*%2b%2c-.%2f%3a%3b%3c%3d%3e%3f%40%5b%5c%5d%5e_%60%7b%7c%7d~%0a"
+                            "%7f%c3%a9Z9");
+    EXPECT_EQ(Net::DecodePercents(request.Body + "%4"), marks + "%4");
+    EXPECT_EQ(WebUtils::BuildUrl("u", {{"a", 1}}), "u?a=1");
+    EXPECT_EQ(WebUtils::BuildUrl("u", {}), "u");
+}
+
+TEST_F(Web, EachFailedAttemptWarnsAndWaitsAndTheLastIsAnError) {
+    const auto task = WebUtils::Get(Server.Url(), {{"a", 1}}, nullptr, 3);
+    for (std::size_t attempts = 1; attempts <= 3; ++attempts) {
+        Support::WaitUntil([&] { return Logs().Messages(Level::Warn).size() == attempts; });
+        Support::PassTime(std::chrono::milliseconds(199));
+        EXPECT_EQ(Server.Count("/"), attempts);
+        EXPECT_FALSE(task.IsDone());
+        Support::PassTime(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(task.Result().IsNetworkError());
+    const std::string details =
+        " request fail. url=" + Server.Url() + ", result=ProtocolError, code=404, error=HTTP 404";
+    EXPECT_THAT(Logs().Messages(Level::Warn), testing::Each("Web" + details));
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Get" + details));
+
+    EXPECT_TRUE(RunUntilDone(WebUtils::Get(Support::UnreachableUrl, {}, nullptr, 0)).IsNetworkError());
+    EXPECT_THAT(Logs().Messages(Level::Warn), SizeIs(4));
+}
+
+TEST_F(Web, ProgressRisesToOneEvenIfTheCallbackThrows) {
+    const auto sawHalf = std::make_shared<std::atomic<bool>>(false);
+    Server.On("/", {.Body = "12345678", .Midway = [sawHalf] { sawHalf->wait(false); }});
+    std::vector<float> seen;
+    const auto task = WebUtils::Get(Server.Url(), {}, [&](float progress) {
+        if (seen.emplace_back(progress) == 0.5F) {
+            *sawHalf = true;
+            sawHalf->notify_all();
+            throw Base::Error("refused");
+        }
+    });
+    EXPECT_EQ(Base::AsText(RunUntilDone(task).Data), "12345678");
+    EXPECT_TRUE(std::ranges::is_sorted(seen));
+    EXPECT_EQ(seen.back(), 1);
+    EXPECT_THAT(Logs().Errors(), SizeIs(1));
+}
+
+TEST_F(Web, TheCacheAnswersUntilItsEntryIsEmptyOrRemoved) {
+    EXPECT_EQ(WebUtils::GetSHA256Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const auto file = Host::Device::DataDir() / "web_cache" / WebUtils::GetSHA256Hash(Server.Url("/?v=1"));
+    const auto fetchWhileServing = [&](const char* body) {
+        Server.On("/", body);
+        return RunUntilDone(WebUtils::GetText(Server.Url(), {{"v", 1}}, true));
+    };
+    EXPECT_EQ(fetchWhileServing("one"), "one");
+    EXPECT_EQ(fetchWhileServing("two"), "one");
+    Support::PutFile(file, "");
+    EXPECT_EQ(fetchWhileServing("three"), "three");
+    WebUtils::RemoveFromCache(Server.Url(), {{"v", 1}});
+    EXPECT_EQ(fetchWhileServing("four"), "four");
+    EXPECT_EQ(Base::ReadAllText(file), "four");
+}
+
+TEST_F(Web, ACutOffBodyIsAFailureAndIsNotCached) {
+    Server.On("/", {.Body = "half", .IsCutOff = true});
+    EXPECT_FALSE(RunUntilDone(WebUtils::GetBytes(Server.Url(), {}, true, 2)));
+    EXPECT_TRUE(std::filesystem::is_empty(ClientUtils::BuildPath("web_cache")));
+}
+
+using ClientFiles = Support::EngineTest;
+
+TEST_F(ClientFiles, AreWrittenReadLoadedAndDeleted) {
+    ClientUtils::WriteTextFile("a b\\c#", "\xEF\xBB\xBFtext");
+    EXPECT_EQ(ClientUtils::ReadTextFile("a b/c#"), "text");
+    EXPECT_EQ(RunUntilDone(ClientUtils::LoadText("a b/c#")), "text");
+    EXPECT_FALSE(ClientUtils::ExistFile("a b"));
+
+    ClientUtils::Delete("a b/c#");
+    EXPECT_FALSE(ClientUtils::ReadFile("a b/c#"));
+    ClientUtils::CreateDirectory("a b/d/e");
+    EXPECT_TRUE(ClientUtils::ExistDirectory("a b/d/e"));
+    ClientUtils::DeleteDirectory("a b");
+    EXPECT_FALSE(ClientUtils::ExistDirectory("a b"));
+    EXPECT_THAT(Logs().Errors(), IsEmpty());
+    EXPECT_FALSE(RunUntilDone(ClientUtils::LoadBytes("missing")));
+}
+
+TEST_F(ClientFiles, AWriteReplacesTheFileOrLeavesItAlone) {
+    const std::string path = ClientUtils::BuildPath("f");
+    ClientUtils::WriteTextFile("f", "old");
+    std::ifstream reader(path);
+    ClientUtils::WriteFile("f", Base::AsBytes("new"));
+    EXPECT_EQ(reader.get(), 'o');
+
+    ClientUtils::WriteTextFile("f", "");
+    ClientUtils::WriteFile("f/g", Base::AsBytes("x"));
+    ClientUtils::CreateDirectory("f");
+    EXPECT_EQ(ClientUtils::ReadTextFile("f"), "new");
+    EXPECT_THAT(Logs().Errors(), ElementsAre("File data is empty : " + path, "Write file error : " + path + "/g",
+                                             "Create directory error : f"));
+}
+
+class ShippedFiles : public Support::EngineTest,
+                     public testing::WithParamInterface<std::pair<Host::Profile, const char*>> {
+    void Configure(Host::PlayerOptions& options) override { options.Device.Profile = GetParam().first; }
+};
+
+TEST_P(ShippedFiles, LoadFromThePlatformsAddress) {
+    const auto file = Host::Device::ShippedDir() / "list";
+    Support::PutFile(file, "ids");
+    EXPECT_EQ(StreamingUtils::StreamingURL("list"), GetParam().second + file.native());
+    EXPECT_EQ(RunUntilDone(StreamingUtils::LoadText("list")), "ids");
+
+    EXPECT_FALSE(RunUntilDone(StreamingUtils::LoadText("missing")));
+    EXPECT_THAT(Logs().Messages(Level::Warn), SizeIs(1));
+    EXPECT_FALSE(RunUntilDone(StreamingUtils::LoadBytes("missing")));
+    EXPECT_THAT(Logs().Messages(Level::Warn), SizeIs(11));
+}
+
+INSTANTIATE_TEST_SUITE_P(On, ShippedFiles,
+                         testing::Values(std::pair(Host::Profile::Desktop, "file://"),
+                                         std::pair(Host::Profile::Editor, ""),
+                                         std::pair(Host::Profile::Android, "jar:file://")));
+
+} // namespace
+} // namespace Tech::Velk::Orvan::Utils
