@@ -1,5 +1,6 @@
 #include "Pack/Packer.h"
 
+#include "Base/Error.h"
 #include "Base/Files.h"
 #include "Base/Json.h"
 #include "Base/Settings.h"

@@ -1,0 +1,107 @@
+#include "Base/Error.h"
+#include "Base/Files.h"
+#include "Host/Zip/ZipReader.h"
+#include "Host/Zip/ZipWriter.h"
+#include "Support/Paths.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace Host {
+namespace {
+
+namespace fs = std::filesystem;
+using Base::Bytes;
+using Base::ToBytes;
+
+/// Overwrites a 32-bit field of the last entry's record in the archive's directory.
+void patchDirectory(Bytes& archive, std::size_t offset, std::uint32_t value) {
+    const std::size_t record = Base::AsText(archive).rfind("PK\1\2");
+    for (std::size_t i = 0; i < 4; ++i) {
+        archive[record + offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    }
+}
+
+Bytes noise(std::size_t size) {
+    Bytes bytes(size);
+    std::uint32_t state = 1;
+    for (auto& byte : bytes) {
+        state = state * 1664525 + 1013904223;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    return bytes;
+}
+
+// Our own code encrypts and the library decrypts, so this also checks the format.
+TEST(Zip, EncryptedEntriesNeedThePassword) {
+    const std::vector<ZipEntry> entries{{"empty", {}}, {"short", ToBytes("abc")}, {"long", noise(700'001)}};
+    const Bytes archive = ZipEntries(entries, "secret");
+
+    for (const auto& [name, content] : entries) {
+        EXPECT_EQ(ZipReader::OfBytes(archive, "secret").Read(name), content) << name;
+        EXPECT_THROW(ZipReader::OfBytes(archive, "wrong").Read(name), Base::FormatError) << name;
+        EXPECT_THROW(ZipReader::OfBytes(archive).Read(name), Base::FormatError) << name;
+    }
+}
+
+TEST(Zip, EqualInputGivesEqualBytesAndOtherContentAnotherSalt) {
+    const auto pack = [](std::string_view text) { return ZipEntries({{"a", ToBytes(text)}}, "secret"); };
+    const auto saltOf = [](const Bytes& archive) {
+        const auto data = archive.begin() + 30 + archive[26] + archive[28]; // The header, the name and extra fields.
+        return Bytes(data, data + 16);
+    };
+    const Bytes first = pack("one");
+    ::setenv("TZ", "Asia/Tokyo", 1);
+    ::tzset();
+
+    EXPECT_EQ(pack("one"), first);
+    EXPECT_NE(saltOf(pack("two")), saltOf(first));
+}
+
+TEST(Zip, DamageAndFalseSizesAreErrors) {
+    const Bytes whole = ZipEntries({{"a", noise(1000)}});
+    Bytes flipped = whole;
+    flipped[500] ^= 1;
+    Bytes tooLarge = whole;
+    patchDirectory(tooLarge, 24, 0xFFFF'FFF0);
+    Bytes tooSmall = whole;
+    patchDirectory(tooSmall, 24, 10);
+
+    for (const Bytes& archive : {flipped, tooLarge, tooSmall, Bytes(whole.begin(), whole.end() - 30), Bytes()}) {
+        EXPECT_THROW(ZipReader::OfBytes(archive).Read("a"), Base::FormatError);
+    }
+}
+
+TEST(Zip, EntryThatWouldLeaveTheFolderStopsTheExtractionBeforeAnythingIsWritten) {
+    const fs::path outside = Support::NewTempDir();
+    const fs::path folder = outside / "target";
+    fs::create_directory(folder);
+    fs::create_directory_symlink(outside, folder / "link");
+
+    std::vector<Bytes> archives;
+    for (const std::string& name : std::vector<std::string>{"../x", "a/../../x", "..\\x", outside / "x", "link/x"}) {
+        archives.push_back(ZipEntries({{"harmless", {1}}, {name, {2}}}));
+    }
+    patchDirectory(archives.emplace_back(ZipEntries({{"harmless", {1}}, {"x", ToBytes("..")}})), 38, 0120777U << 16);
+
+    for (const Bytes& archive : archives) {
+        EXPECT_THROW(ZipReader::OfBytes(archive).ExtractTo(folder), Base::FormatError);
+        EXPECT_FALSE(fs::exists(folder / "harmless"));
+        EXPECT_FALSE(fs::exists(outside / "x"));
+    }
+}
+
+TEST(Zip, ArchivesOpenInUnzip) {
+    const fs::path dir = Support::NewTempDir();
+    Support::PutFile(dir / "in/sub/a.txt", "from a folder");
+    ZipFolder(dir / "in", dir / "folder.zip", ZipLevel::Best);
+    Base::ReplaceFile(dir / "entries.zip", ZipEntries({{"1", ToBytes("from memory")}}));
+
+    ASSERT_EQ(std::system(("cd '" + dir.native() + "' && unzip -qq '*.zip' -d out").c_str()), 0);
+    EXPECT_EQ(Base::ReadAllText(dir / "out/sub/a.txt"), "from a folder");
+    EXPECT_EQ(Base::ReadAllText(dir / "out/1"), "from memory");
+}
+
+} // namespace
+} // namespace Host

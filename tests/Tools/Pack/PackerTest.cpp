@@ -1,0 +1,96 @@
+#include "Pack/Packer.h"
+
+#include "Base/Files.h"
+#include "Base/Settings.h"
+#include "Plugins/NativeZip/NativeZipUtils.h"
+#include "Support/EngineTest.h"
+#include "Support/Paths.h"
+#include "VelkEngine/Assets/AssetBundleStore.h"
+#include "VelkEngine/Assets/AssetBus.h"
+#include "VelkEngine/Res/ResBus.h"
+#include "VelkLite/Utils/DataUtils.h"
+#include "VelkLite/Utils/Encoding.h"
+
+#include <gmock/gmock.h>
+
+namespace Pack {
+namespace {
+
+using namespace Tech::Velk;
+using Orvan::Res::ResBus;
+using Support::PutFile;
+using Support::RunUntilDone;
+
+std::string entryOf(Base::Bytes package, const std::string& entry) {
+    Utils::DataUtils::XorDecode(package, Utils::FromHex(Base::Settings::Get<std::string>("SysDataKey")));
+    return std::string(Base::AsText(VelkSdk::Plugins::NativeZip::NativeZipUtils::ReadFile(package, entry).value()));
+}
+
+class PackerTest : public Support::EngineTest {
+protected:
+    PackerTest() {
+        PutFile(Dir / "assets/Base/texts/Note.txt", "hello");
+        PutFile(Dir / "assets/Base/.hidden", "");
+        PutFile(Dir / "assets/ui/bundle.json", R"({"Deps": ["Base"]})");
+        PutFile(Dir / "assets/ui/Dialog.scenode", "{}");
+        for (const char* file : {"a.so", "a.so.debug", "b.so", "b.so.debug", "core.img"}) {
+            PutFile(Dir / file, file);
+        }
+    }
+
+    const std::filesystem::path Dir = Support::NewTempDir();
+    const Options Input{Dir / "assets", {Dir / "a.so", Dir / "b.so"}, {Dir / "core.img"}, "demo", 7, Dir / "out"};
+};
+
+TEST_F(PackerTest, ClientLoadsWhatWasPacked) {
+    Build(Input);
+    const std::string list = entryOf(Base::ReadAllBytes(Input.Output / "list.demo.7"), "1");
+    RunUntilDone(ResBus::Init(list, "res", "file://" + Input.Output.native()));
+    const auto load = [](const auto& what) { return RunUntilDone(ResBus::Load(what)).value(); };
+
+    EXPECT_EQ(entryOf(load("Game"), "2"), "a.so.debug");
+    EXPECT_EQ(entryOf(load("Game"), "3"), "b.so");
+    EXPECT_EQ(entryOf(load(ResBus::InfoSet()->FindWithTag({"AOT"}).at(0)), "1"), "core.img");
+
+    const std::string index = entryOf(load("assets.json"), "1");
+    EXPECT_EQ(index, R"([{"name":"base","deps":[],"assets":["note"]},)"
+                     R"({"name":"ui","deps":["base"],"assets":["dialog"]}])");
+    Orvan::Assets::AssetBundleStore::InitDesc(index);
+    Host::AssetBundle::SetKey(Base::Settings::Get<std::string>("AssetBundleKey"));
+    EXPECT_NE(RunUntilDone(Orvan::Assets::AssetBus::LoadScenodeAsync("Dialog")), nullptr);
+    EXPECT_EQ(Orvan::Assets::AssetBus::LoadText("Note"), "hello");
+}
+
+TEST_F(PackerTest, AnotherRunIntoACleanFolderChangesOnlyTheIdsOfWhatChanged) {
+    const auto before = Build(Input);
+    PutFile(Dir / "assets/ui/Dialog.scenode", "{ }");
+    PutFile(Dir / "assets/Base/texts/Note.txt", "hello");
+
+    const std::string command = Base::Format(
+        "cd '{0}' && '{1}/bin/velk-pack' --settings '{2}/app/resources/settings.json' --assets assets --script a.so "
+        "--script b.so --aot core.img --name demo --version 8 --out clean",
+        Dir, Support::BuildDir(), Support::SourceDir());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    for (const auto& record : before.AllRes()) {
+        EXPECT_EQ(exists(Dir / "clean" / record->Id), record->Name != "ui.assetbundle") << record->Name;
+    }
+}
+
+TEST_F(PackerTest, WhatTheClientCouldNotLoadIsRefused) {
+    const std::array<const char*, 3> cases[] = {
+        {"ui/NOTE.png", "", "are both named note"},
+        {"stray.txt", "", "is not in a bundle's folder"},
+        {"Base/bundle.json", R"({"Deps": ["ui"]})", "base needs ui"},
+        {"Base/bundle.json", R"({"Deps": ["typo"]})", "base needs typo"},
+        {"Base/bundle.json", R"({"Dependencies": []})", "bundle.json"},
+    };
+    for (const auto& [file, content, problem] : cases) {
+        PutFile(Input.Assets / file, content);
+        EXPECT_THAT([&] { Build(Input); }, testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr(problem)));
+        remove(Input.Assets / file);
+    }
+    EXPECT_FALSE(exists(Input.Output / "list.demo.7"));
+}
+
+} // namespace
+} // namespace Pack
