@@ -66,6 +66,9 @@ std::optional<std::string> PersistUtils::ReadData(std::span<std::uint8_t> bytes,
     }
     std::int32_t stored = 0;
     const auto error = Base::Try([&] {
+        if (bytes.size() < HeaderSize) {
+            throw Base::FormatError("The data is shorter than its header");
+        }
         int position = 0;
         stored = DataUtils::ReadInt32(bytes, position, /*le=*/true);
         scramble(bytes.subspan(HeaderSize), name, *key);
