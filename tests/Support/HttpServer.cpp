@@ -180,3 +180,8 @@ std::size_t HttpServer::Count(const std::string& path) const {
 }
 
 } // namespace Support
+
+// The library is not instrumented, so the thread sanitizer cannot see the guards of its local statics.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:libcpp-httplib.so";
+}
