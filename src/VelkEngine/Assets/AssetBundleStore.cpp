@@ -52,12 +52,14 @@ void AssetBundleStore::InitDesc(std::string_view text) {
         Log::Error("Desc josn is empty");
         return;
     }
-    // A text that does not even begin like a list is refused here. Only a broken list is the caller's to handle.
-    if (!Base::Trim(text).starts_with('[')) {
+    // A text that does not even begin like JSON is refused here. Only broken JSON is the caller's to handle.
+    const bool looksLikeJson = Base::Trim(text).find_first_of("[{") == 0;
+    const Base::Json list = looksLikeJson ? Base::ParseJson(text) : Base::Json();
+    if (!list.is_array()) {
         Log::Error("Desc josn format error : {0}", text);
         return;
     }
-    for (const Base::Json& desc : Base::ParseJson(text)) {
+    for (const Base::Json& desc : list) {
         if (const auto error = Base::Try([&] { addBundle(desc); })) {
             Log::Error(*error, "Init AssetBundleStore error : {0}", error->Message());
         }
