@@ -8,6 +8,9 @@
 namespace Tech::Velk::Orvan::Res {
 namespace {
 
+/// Starting a thousand loads in one go would drop frames. At this pace the connections are still kept busy.
+constexpr std::size_t StartsPerFrame = 50;
+
 /// Sizes come from the server. One that no file has must not overflow the sums.
 std::int64_t plausible(std::int64_t size) {
     return std::clamp<std::int64_t>(size, 0, std::int64_t{1} << 40);
@@ -23,14 +26,20 @@ ResDownloadSet::ResDownloadSet(Load load, Data::ResInfoList infos, ResProgress o
 void ResDownloadSet::OnConstructed() {
     for (const auto& info : infos_) {
         totalSize_ += plausible(info->Size);
-        loadOne(info);
     }
+    startSome();
     Frames::FrameBus::Add(Base::Shared(this));
+}
+
+void ResDownloadSet::startSome() {
+    const std::size_t end = std::min(started_ + StartsPerFrame, infos_.size());
+    while (started_ < end) {
+        loadOne(infos_[started_++]);
+    }
 }
 
 Base::Task<> ResDownloadSet::loadOne(std::shared_ptr<Data::ResInfo> info) {
     const std::string id = info->Id;
-    ++running_;
     const auto onProgress = [self = Base::Shared(this), id](std::int64_t total, float rate) {
         self->process_[id] = static_cast<std::int64_t>(static_cast<float>(plausible(total)) * rate);
     };
@@ -38,11 +47,12 @@ Base::Task<> ResDownloadSet::loadOne(std::shared_ptr<Data::ResInfo> info) {
     if (keepData_) {
         result_[id] = std::move(data);
     }
-    --running_;
+    ++ended_;
 }
 
 float ResDownloadSet::OnFrame(float /*time*/) {
-    if (running_ == 0) {
+    startSome();
+    if (ended_ == infos_.size()) {
         Sys::SafeCall::ExectueAction(onProgress_, totalSize_, 1.0F);
         done_.SetResult(std::move(result_));
         return -1;

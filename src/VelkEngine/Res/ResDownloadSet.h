@@ -13,7 +13,7 @@ namespace Tech::Velk::Orvan::Res {
 /// The bytes of resources by id; nothing for one that failed.
 using ResDataMap = std::unordered_map<std::string, std::optional<Base::Bytes>>;
 
-/// Loads a collection of resources at once, and reports their summed progress in every frame until all have ended.
+/// Loads a collection of resources side by side, and reports their summed progress in every frame until all have ended.
 /// It starts when it is made with `Base::New`.
 class ResDownloadSet : public Frames::IOnFrame, Base::MadeByNew {
 public:
@@ -31,6 +31,7 @@ protected:
     void OnConstructed() override;
 
 private:
+    void startSome();
     Base::Task<> loadOne(std::shared_ptr<Data::ResInfo> info);
 
     Load load_;
@@ -40,7 +41,8 @@ private:
     std::int64_t totalSize_ = 0;
     /// The bytes received so far, by id.
     std::unordered_map<std::string, std::int64_t> process_;
-    std::size_t running_ = 0;
+    std::size_t started_ = 0;
+    std::size_t ended_ = 0;
     ResDataMap result_;
     Base::TaskSource<ResDataMap> done_;
 };

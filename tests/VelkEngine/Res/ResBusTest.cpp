@@ -129,7 +129,12 @@ TEST_F(ResTest, CacheHandsOutMoreResourcesThanItDownloadsAtOnce) {
     Publish(resources);
     const auto cache = Base::New<LocalResCache>("res\\", Server.Url("/files/"));
 
-    const ResDataMap data = RunUntilDone(cache->LoadRes(ResBus::InfoSet()->AllRes()));
+    Server.Hold();
+    const auto loading = cache->LoadRes(ResBus::InfoSet()->AllRes());
+    Support::RunFrames(3);
+    Server.Release();
+
+    const ResDataMap data = RunUntilDone(loading);
     for (const auto& [name, content] : resources) {
         EXPECT_EQ(data.at(IdOf(name)), ToBytes(content));
         EXPECT_TRUE(fs::exists(CacheFile(name)));
