@@ -9,7 +9,7 @@ namespace Tech::Velk::Orvan::Res {
 namespace {
 
 /// Starting a thousand loads in one go would drop frames. At this pace the connections are still kept busy.
-constexpr std::size_t StartsPerFrame = 50;
+constexpr std::size_t StartsPerFrame = 25;
 
 /// Sizes come from the server. One that no file has must not overflow the sums.
 std::int64_t plausible(std::int64_t size) {

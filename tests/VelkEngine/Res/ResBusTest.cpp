@@ -131,7 +131,7 @@ TEST_F(ResTest, CacheHandsOutMoreResourcesThanItDownloadsAtOnce) {
 
     Server.Hold();
     const auto loading = cache->LoadRes(ResBus::InfoSet()->AllRes());
-    Support::RunFrames(3);
+    Support::RunFrames(6);
     Server.Release();
 
     const ResDataMap data = RunUntilDone(loading);
