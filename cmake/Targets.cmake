@@ -23,7 +23,7 @@ endfunction()
 # velk_add_script(<name> SOURCES <file>... LIBRARIES <library>...)
 #
 # A script module. Beside the library itself, the build leaves in the current binary folder what is downloaded:
-# <name>.so, stripped, and <name>.debug, its split debug file. The target <name>_image makes both.
+# <name>.so, stripped, and <name>.so.debug, its split debug file. The target <name>_image makes both.
 function(velk_add_script name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${name} SHARED ${arg_SOURCES})
@@ -33,10 +33,10 @@ function(velk_add_script name)
                                              SKIP_BUILD_RPATH ON)
 
     set(image ${CMAKE_CURRENT_BINARY_DIR}/${name})
-    add_custom_command(OUTPUT ${image}.so ${image}.debug
-        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${name}> ${image}.debug
+    add_custom_command(OUTPUT ${image}.so ${image}.so.debug
+        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${name}> ${image}.so.debug
         COMMAND ${CMAKE_OBJCOPY} --strip-unneeded $<TARGET_FILE:${name}> ${image}.so
         DEPENDS ${name}
         COMMENT "Splitting script module ${name}")
-    add_custom_target(${name}_image DEPENDS ${image}.so ${image}.debug)
+    add_custom_target(${name}_image DEPENDS ${image}.so ${image}.so.debug)
 endfunction()

@@ -28,6 +28,12 @@ Base::Bytes scriptPackage(const std::vector<std::filesystem::path>& scripts) {
     return MakePackage(entries);
 }
 
+/// Positive, and at most nine digits long.
+int versionOf(const Base::Bytes& list) {
+    const std::string hash = Tech::Velk::Utils::DataUtils::Sha256(list);
+    return static_cast<int>(1 + std::stoul(hash.substr(0, 8), nullptr, 16) % 999'999'999);
+}
+
 } // namespace
 
 Base::Bytes MakePackage(const std::vector<Base::Bytes>& entries) {
@@ -46,9 +52,9 @@ ResInfoSet Build(const Options& options) {
     if (bundleKey.empty()) {
         Base::Settings::Fail("AssetBundleKey", "empty");
     }
-    const std::string listName = Base::Format("list.{0}.{1}", options.Name, options.Version);
-    if (!Base::IsPlainFileName(listName)) {
-        throw Base::ArgumentError(Base::Format("{0} cannot be a file's name", listName));
+    const std::string listPrefix = Base::Format("list.{0}.", options.Name);
+    if (!Base::IsPlainFileName(listPrefix)) {
+        throw Base::ArgumentError(Base::Format("{0} cannot be part of a file's name", options.Name));
     }
     std::filesystem::create_directories(options.Output);
 
@@ -77,7 +83,9 @@ ResInfoSet Build(const Options& options) {
     for (const auto& image : options.AotImages) {
         publish(image.filename(), MakePackage({Base::ReadAllBytes(image)}), {"AOT"});
     }
-    Base::ReplaceFile(options.Output / listName, textPackage(list.ToString()));
+    const Base::Bytes listPackage = textPackage(list.ToString());
+    const int version = options.Version.value_or(versionOf(listPackage));
+    Base::ReplaceFile(options.Output / (listPrefix + Base::ToText(version)), listPackage);
     return list;
 }
 

@@ -4,6 +4,7 @@
 #include "VelkLite/Data/ResInfoSet.h"
 
 #include <filesystem>
+#include <optional>
 
 // Makes what the client downloads. The keys are "SysDataKey" and "AssetBundleKey" of the loaded `Base::Settings`.
 // Failures are thrown as `Base::Error`.
@@ -17,8 +18,10 @@ struct Options {
     /// Metadata images, each of which becomes a package of its file's name with the tag "AOT".
     std::vector<std::filesystem::path> AotImages;
     /// The name of the version record and the server's resource version, which make up the list's file name.
+    /// Clients cache a list by that name for good, so a version must never be used again for other content. If none is
+    /// given, it is derived from the content; such versions are in no order.
     std::string Name;
-    int Version = 1;
+    std::optional<int> Version;
     /// The folder that the resource server serves.
     std::filesystem::path Output;
 };

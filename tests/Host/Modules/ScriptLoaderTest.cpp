@@ -18,7 +18,7 @@ Base::Bytes built(const std::string& file) {
 }
 
 const Base::Module& load(const std::string& name) {
-    return ScriptLoader::Load(built(name + ".so"), built(name + ".debug"));
+    return ScriptLoader::Load(built(name + ".so"), built(name + ".so.debug"));
 }
 
 TEST(ScriptLoader, AModuleUsesAnEarlierOneAndCallStacksNameItsFunctions) {

@@ -1,0 +1,30 @@
+#include "Base/Describe.h"
+#include "SampleGame/ValleyScene.h"
+#include "VelkLite/Logger/Log.h"
+#include "Zemlox/Scenes/GameSceneBus.h"
+#include "Zemlox/Utils/InitUIUtils.h"
+
+namespace Velk::Zemlox::SampleGame {
+
+/// Where the client hands over. It looks for `Velk::Zemlox::<last script>::ScriptEnter` and calls its `Enter`.
+class ScriptEnter {
+public:
+    ScriptEnter() = delete;
+
+    static void Enter() {
+        Log::Info("Sample game started");
+
+        // The loading screen stays until there is something behind it.
+        Scenes::GameSceneBus::AddSceneStartCallback([] {
+            Utils::InitUIUtils::HideLoadingUI();
+            return true;
+        });
+        Scenes::GameSceneBus::Goto(Base::New<ValleyScene>());
+    }
+};
+
+DESCRIBE_TYPE(ScriptEnter) {
+    type.Method(MEMBER(Enter));
+}
+
+} // namespace Velk::Zemlox::SampleGame

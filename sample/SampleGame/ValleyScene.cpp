@@ -1,0 +1,40 @@
+#include "SampleGame/ValleyScene.h"
+
+#include "SampleCore/Downloads.h"
+#include "SampleGame/CrystalCom.h"
+#include "VelkEngine/Assets/AssetBus.h"
+#include "VelkEngine/Res/ResBus.h"
+#include "VelkEngine/Utils/OrvanExtension.h"
+
+namespace Velk::Zemlox::SampleGame {
+
+ResInfoList ValleyScene::GetResList() const {
+    const auto list = ResBus::InfoSet();
+    return {list->Get("valley.assetbundle"), list->Get("skin.assetbundle")};
+}
+
+Base::Task<> ValleyScene::prepare(Callback callback) {
+    // From here on every asset is on the device, and can be loaded without waiting.
+    co_await SampleCore::DownloadAll(GetResList());
+    callback();
+}
+
+void ValleyScene::OnSceneStart(Callback callback) {
+    valley_ = AssetBus::LoadScenode("Valley");
+    if (!valley_) {
+        throw Base::StateError("The valley did not load");
+    }
+    crystal_ = Base::New<GameEntity>("Crystal");
+    crystal_->AddCom(Base::New<CrystalCom>(OrvanExtension::Find(valley_->Scenode(), "Crystal")));
+    callback();
+}
+
+void ValleyScene::OnSceneEnd(Callback callback) {
+    if (valley_) {
+        crystal_->Destroy();
+        valley_->Dispose();
+    }
+    callback();
+}
+
+} // namespace Velk::Zemlox::SampleGame
