@@ -6,7 +6,6 @@
 #include "Host/Assets/Resources.h"
 #include "Host/Device/Console.h"
 #include "Host/Display/Pictures.h"
-#include "Host/Display/Window.h"
 #include "Host/Player.h"
 #include "Host/Scene/Scene.h"
 #include "Zemlox/Sys/SysConst.h"
@@ -82,7 +81,7 @@ void start(Options options) {
     Base::Settings::Load(options.Player.Device.AppDir / "resources/settings.json");
     Velk::Zemlox::Sys::SysConst::CheckSettings();
 
-    if (!options.Player.Headless && !Host::Window::IsDisplayAvailable()) {
+    if (!options.Player.Headless && !Host::Player::IsDisplayAvailable()) {
         Host::Console::Write(Host::Severity::Normal, "There is no display: running headless");
         options.Player.Headless = true;
     }
@@ -111,6 +110,8 @@ void run(const Options& options) {
 } // namespace
 
 int main(int argc, char** argv) {
+    Host::Player::QuitOnSignals();
+
     Options options;
     CLI::App app("The Zemlox client: starts up, downloads the game's scripts and hands over to them.");
     declareOptions(app, options);

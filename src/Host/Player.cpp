@@ -113,12 +113,15 @@ bool Player::IsDisplayAvailable() {
     return Window::IsDisplayAvailable();
 }
 
-void Player::Run() {
-    // They stay in place afterwards, so that a second signal does not cut the saving short.
+void Player::QuitOnSignals() {
+    // They stay in place for good, so that a second signal does not cut the saving short.
     for (const int number : {SIGINT, SIGTERM}) {
         std::signal(number, [](int) { isQuitRequested = true; });
     }
+}
 
+void Player::Run() {
+    QuitOnSignals();
     Base::Duration nextFrame = Base::Clock::Now();
     while (!isQuitRequested) {
         if (player.IsPaused && !player.RunsInBackground) {

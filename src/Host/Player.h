@@ -25,6 +25,9 @@ public:
     /// Whether a window would be seen. May be asked before `Start`, to fall back to headless.
     static bool IsDisplayAvailable();
 
+    /// Makes SIGINT and SIGTERM mean `RequestQuit`. `Run` does so too; call it earlier to cover the time before.
+    static void QuitOnSignals();
+
     /// Runs frames at the target rate, sleeping between them, until `RequestQuit`. SIGINT, SIGTERM and closing the
     /// window request it too.
     static void Run();

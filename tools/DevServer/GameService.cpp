@@ -118,6 +118,7 @@ Reply GameService::file(const std::string& name) const {
     if (!Base::IsPlainFileName(name) || !fs::is_regular_file(site_ / name)) {
         return {"No such file", 404};
     }
+    journal_("file " + name);
     return {Base::ReadAllText(site_ / name)};
 }
 

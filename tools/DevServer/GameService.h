@@ -38,7 +38,7 @@ public:
     static constexpr int BadRequest = 400;
     static constexpr int UnknownBuild = 404;
 
-    /// Receives a line for each game request, progress point and error report.
+    /// Receives a line for each game request, progress point, error report and file that is served.
     using Journal = std::function<void(const std::string& line)>;
 
     /// `baseUrl` is where clients reach this service, and ends with a slash. `site` is what the packer wrote.

@@ -60,7 +60,7 @@ Base::Task<bool> S05_InitGameClient::Attempt() {
         co_return false;
     }
     SysConst::InitInfo = Base::FromJsonText<std::optional<Data::InitInfo>>(*text);
-    co_return SysConst::InitInfo&& SysConst::InitInfo->version > 0;
+    co_return (SysConst::InitInfo && SysConst::InitInfo->version > 0);
 }
 
 std::shared_ptr<IState> S05_InitGameClient::Next() {

@@ -2,6 +2,7 @@
 
 #include "Base/Settings.h"
 #include "Host/Modules/ScriptLoader.h"
+#include "Host/Web/Url.h"
 #include "VelkEngine/Core/VelkEngine.h"
 #include "VelkEngine/I18n/I18nManager.h"
 #include "VelkEngine/Res/ResBus.h"
@@ -10,7 +11,6 @@
 #include "VelkLite/Utils/DataUtils.h"
 #include "Zemlox/Scenes/StartupStates/Package.h"
 #include "Zemlox/Scenes/StartupStates/S09_StartGame.h"
-#include "Zemlox/Scenes/StartupStates/TrustedAddress.h"
 #include "Zemlox/Sys/HttpQueueClient.h"
 #include "Zemlox/Utils/GameUtils.h"
 #include "Zemlox/Utils/InitUIUtils.h"
@@ -52,6 +52,12 @@ void loadMetadata(const ResInfo& record, Base::Bytes package) {
     }
 }
 
+/// Whether nobody on the network can change what comes from `address`.
+bool isTrustedAddress(const std::string& address) {
+    const auto url = Host::Url::Parse(address);
+    return url && (url->Scheme == "https" || (url->Scheme == "http" && url->IsLoopback()));
+}
+
 /// The package is checked against its id. That is worth something only if nobody could tamper with the chain of
 /// answers that led to the id.
 void requireTrustedAddresses() {
@@ -60,7 +66,7 @@ void requireTrustedAddresses() {
     }
     for (const std::string& url :
          {SysConst::Ver.InitURL, SysConst::GameServerAddr, SysConst::InitInfo.value().resource}) {
-        if (!IsTrustedAddress(url)) {
+        if (!isTrustedAddress(url)) {
             throw Base::StateError(
                 Base::Format("A release build loads no scripts by way of {0}, which is neither HTTPS "
                              "nor loopback, unless AllowCleartextScripts is set",
