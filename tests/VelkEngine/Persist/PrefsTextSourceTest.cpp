@@ -1,0 +1,90 @@
+#include "VelkEngine/Persist/PrefsTextSource.h"
+
+#include "Base/Files.h"
+#include "Base/Json.h"
+#include "Host/Device/Preferences.h"
+#include "Support/FileFaults/FileFaults.h"
+#include "Support/HostTest.h"
+#include "Support/LogCapture.h"
+#include "Support/Paths.h"
+#include "Support/UnhandledErrors.h"
+
+#include <gmock/gmock.h>
+
+namespace Tech::Velk::Orvan::Persist {
+namespace {
+
+namespace fs = std::filesystem;
+using Stored = std::map<std::string, std::string>;
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class Prefs : public Support::HostTest {
+protected:
+    static fs::path File() { return Host::Device::DataDir() / "preferences.json"; }
+    static Stored OnDisk() { return Base::ParseJson(Base::ReadAllText(File())).get<Stored>(); }
+};
+
+TEST_F(Prefs, LoadsWhatTheIndexListsAndSavesEveryChangeAtOnce) {
+    Support::PutFile(File(), R"({"__keys__": "a,,b,lost,__keys__", "a": "1", "b": "2", "foreign": "3"})");
+    PrefsTextSource source;
+    EXPECT_THAT(source.Ids(""), ElementsAre("a", "b"));
+
+    source.Create("c", std::nullopt);
+    EXPECT_EQ(OnDisk()["__keys__"], "a,b,c");
+    source.Update("a", "one");
+    EXPECT_EQ(OnDisk()["a"], "one");
+    source.Delete("b");
+    EXPECT_EQ(OnDisk(), (Stored{{"__keys__", "a,c"}, {"a", "one"}, {"c", ""}, {"foreign", "3"}}));
+}
+
+TEST_F(Prefs, IdsThatWouldCorruptTheIndexAreRefused) {
+    Support::LogCapture logs;
+    PrefsTextSource source;
+    source.Create("a,b", "1");
+    source.Create("__keys__", "1");
+    EXPECT_THAT(logs.Errors(), ElementsAre("Key is not valid: a,b", "Key is not valid: __keys__"));
+    EXPECT_FALSE(fs::exists(File()));
+}
+
+TEST_F(Prefs, TwoSourcesKeepEachOthersIds) {
+    PrefsTextSource first;
+    PrefsTextSource second;
+    first.Create("a", "1");
+    second.Create("b", "2");
+    EXPECT_THAT(PrefsTextSource().Ids(""), ElementsAre("a", "b"));
+}
+
+TEST_F(Prefs, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
+    Support::LogCapture logs;
+    PrefsTextSource source;
+    source.Create("a", "old");
+    {
+        const Support::FileFaults full(File().parent_path(),
+                                       [](auto step, auto) { return step == "write" ? ENOSPC : 0; });
+        source.Update("a", "new");
+    }
+    EXPECT_EQ(OnDisk()["a"], "old");
+    EXPECT_THAT(logs.Errors(), ElementsAre(StartsWith("Save preferences error : ")));
+    source.Create("b", "");
+    EXPECT_EQ(OnDisk()["a"], "new");
+}
+
+TEST_F(Prefs, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
+    Support::UnhandledErrors reported;
+    Support::PutFile(File(), R"({"a": "cut o)");
+    {
+        const Support::FileFaults stuck(File().parent_path(), [](auto step, const fs::path& file) {
+            return step == "rename" && file != File() ? EIO : 0;
+        });
+        Host::Preferences::SetString("b", "1");
+        EXPECT_THROW(Host::Preferences::Save(), Base::IOError);
+    }
+    Host::Preferences::Save();
+    EXPECT_EQ(OnDisk(), (Stored{{"b", "1"}}));
+    EXPECT_EQ(Base::ReadAllText(File().native() + ".damaged"), R"({"a": "cut o)");
+    EXPECT_THAT(reported.Messages, Contains(StartsWith("Cannot read the preferences")));
+}
+
+} // namespace
+} // namespace Tech::Velk::Orvan::Persist
