@@ -37,7 +37,9 @@ Json ParseJson(std::string_view text) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
+        // The parser goes on to quote what it read last, which may be a key or a player's data.
+        std::string_view message = error.what();
+        message = message.substr(0, message.find("; last read"));
         throw FormatError(Format("Bad JSON: {0}", Trim(message.substr(message.find(']') + 1))));
     }
 }

@@ -23,9 +23,7 @@ State& state() {
 void Settings::Load(const std::filesystem::path& file) {
     Json members;
     if (const auto error = Try([&] { members = ParseJson(ReadAllText(file)); })) {
-        // The parser goes on to quote what it read last, which may be a key.
-        const std::string& message = error->Message();
-        throw FormatError(Format("{0}: {1}", file, message.substr(0, message.find("; last read"))));
+        throw FormatError(Format("{0}: {1}", file, error->Message()));
     }
     if (!members.is_object()) {
         throw FormatError(Format("{0}: expected an object", file));

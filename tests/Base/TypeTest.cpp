@@ -143,6 +143,8 @@ TEST(Json, BadInputSaysWhatIsWrongAndWhere) {
         EXPECT_THAT([&] { Base::FromJsonText<std::vector<Meal>>(text); },
                     ThrowsMessage<Base::FormatError>(HasSubstr(message)));
     }
+    EXPECT_THAT([] { Base::FromJsonText<std::string>("\"secret"); },
+                ThrowsMessage<Base::FormatError>(Not(HasSubstr("secret"))));
 }
 
 } // namespace

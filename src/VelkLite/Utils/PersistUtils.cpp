@@ -20,6 +20,11 @@ std::string mention(const DataKey& key) {
     return key ? Base::Format("byte[{0}]", key->size()) : "";
 }
 
+/// Nor does it show a record's text: that is the player's own, and error lines are uploaded.
+std::string mention(std::string_view text) {
+    return Base::Format("char[{0}]", text.size());
+}
+
 void scramble(std::span<std::uint8_t> body, std::string_view name, const Base::Bytes& key) {
     if (key.empty()) {
         throw Base::ArgumentError("The key is empty");
@@ -45,15 +50,12 @@ std::optional<Base::Bytes> PersistUtils::WriteData(std::string_view name, std::s
     if (!key) {
         return Base::ToBytes(text);
     }
-    Base::Bytes data(HeaderSize + text.size());
-    const auto check = static_cast<std::uint32_t>(StringUtils::IntHash(text));
-    for (std::size_t i = 0; i < HeaderSize; ++i) {
-        data[i] = static_cast<std::uint8_t>(check >> (8 * i));
-    }
+    Base::Bytes data;
+    DataUtils::Write(data, StringUtils::IntHash(text), /*le=*/true);
+    DataUtils::Write(data, Base::AsBytes(text));
     const auto body = std::span(data).subspan(HeaderSize);
-    std::ranges::copy(Base::AsBytes(text), body.begin());
     if (const auto error = Base::Try([&] { scramble(body, name, *key); })) {
-        Log::Error("WriteData() error : {0}, name={1}, text={2}, key={3}", error->Message(), name, text, mention(key));
+        Log::Error("WriteData() error : {0}, name={1}, text={2}, key={3}", error->Message(), name, mention(text), mention(key));
         return std::nullopt;
     }
     return data;
@@ -109,7 +111,7 @@ bool PersistUtils::WriteDataFile(std::string_view path, std::string_view name, s
     });
     if (error) {
         Log::Error("Save data file error : {0}, path={1}, name={2}, text={3}, key={4}", error->Message(), path, name,
-                   text, mention(key));
+                   mention(text), mention(key));
     }
     return !error;
 }

@@ -15,7 +15,7 @@ using DataKey = std::optional<Base::Bytes>;
 /// key. The file's name takes part in the scrambling, so a renamed file no longer reads. Without a key the file is
 /// just the text.
 ///
-/// A failure is logged and answered with nothing or false. Any thread.
+/// A failure is logged, without the key or the text, and answered with nothing or false. Any thread.
 class PersistUtils {
 public:
     PersistUtils() = delete;

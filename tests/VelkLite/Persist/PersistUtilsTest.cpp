@@ -11,6 +11,7 @@ namespace {
 
 using Base::Bytes;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::StartsWith;
 
 const Bytes Key{0x10, 0x20, 0x30, 0x40, 0x50};
@@ -59,6 +60,14 @@ TEST(PersistUtils, EachKindOfBadInputIsLoggedAndGivesNothing) {
                             StartsWith("ReadData() error : "), "Bad data size : 3", StartsWith("WriteData() error : "),
                             "Cannot find data : " + folder + "/none", "Bad data size 3 : " + folder + "/short",
                             StartsWith("Save data file error : "), StartsWith("Save data file error : ")));
+}
+
+TEST(PersistUtils, AFailedWriteKeepsTheTextOutOfTheLog) {
+    Support::LogCapture logs;
+    PersistUtils::WriteData("a", "private", Bytes());
+    PersistUtils::WriteDataFile((Support::NewTempDir() / "none").native(), "a", "private", Key);
+    EXPECT_THAT(logs.Errors(), ElementsAre(EndsWith(", name=a, text=char[7], key=byte[0]"),
+                                           EndsWith(", name=a, text=char[7], key=byte[5]")));
 }
 
 // Killing a process cannot show this order, on which surviving a power cut depends.
