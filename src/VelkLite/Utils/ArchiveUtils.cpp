@@ -46,7 +46,7 @@ bool isKeyed(const fs::path& folder) {
 std::optional<std::string> storedIdentity(const fs::path& folder) {
     const fs::path file = folder / ArchiveUtils::UCID_FILE;
     if (!fs::exists(file)) {
-        Log::Error("Cannot find ucid : {0}", file);
+        Log::Error("Cannot find ucid : {0}", IOUtils::FullPath(file));
         return std::nullopt;
     }
     const auto text = IOUtils::ReadTextFile(file);

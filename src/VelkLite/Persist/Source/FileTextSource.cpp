@@ -99,7 +99,7 @@ void TextFileDeleteTask::Execute() {
         }
     });
     if (error) {
-        Log::Error(*error, "Delete save data error : {0}", file);
+        Log::Error(*error, "Delete save data error : {0}", Utils::IOUtils::FullPath(file));
     }
 }
 
