@@ -10,6 +10,7 @@
 #include <deque>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace Base {
 namespace {
@@ -41,6 +42,18 @@ std::string_view simpleName(std::string_view file) {
     return file.substr(0, file.rfind(".so"));
 }
 
+/// How often a library has been loaded or unloaded.
+std::uint64_t loaderChanges() {
+    std::uint64_t count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* result) {
+            *static_cast<std::uint64_t*>(result) = info->dlpi_adds + info->dlpi_subs;
+            return 1;
+        },
+        &count);
+    return count;
+}
+
 } // namespace
 
 class ModuleList {
@@ -52,31 +65,25 @@ public:
 
     const Module* Containing(std::uintptr_t address) {
         const std::lock_guard lock(mutex_);
-        if (const Module* known = find(address)) {
-            return known;
-        }
         refresh();
-        return find(address);
+        const auto found = std::ranges::find_if(
+            loaded_, [&](const Module* module) { return module->begin_ <= address && address < module->end_; });
+        return found == loaded_.end() ? nullptr : *found;
     }
 
     std::vector<const Module*> All() {
         const std::lock_guard lock(mutex_);
         refresh();
-        std::vector<const Module*> all;
-        for (const Module& module : modules_) {
-            all.push_back(&module);
-        }
-        return all;
+        return loaded_;
     }
 
 private:
-    const Module* find(std::uintptr_t address) const {
-        const auto found = std::ranges::find_if(
-            modules_, [&](const Module& module) { return module.begin_ <= address && address < module.end_; });
-        return found == modules_.end() ? nullptr : &*found;
-    }
-
+    /// Libraries also go, as when a driver is probed or a script fails to link, and the next may get their addresses.
     void refresh() {
+        if (const std::uint64_t changes = loaderChanges(); std::exchange(changes_, changes) == changes) {
+            return;
+        }
+        loaded_.clear();
         dl_iterate_phdr(
             [](dl_phdr_info* info, std::size_t, void* self) {
                 static_cast<ModuleList*>(self)->add(*info);
@@ -97,17 +104,21 @@ private:
                 name = linked;
             }
         }
-        if (find(module.begin_)) {
-            return;
-        }
         module.name_ = simpleName(name);
         module.path_ = isProgram ? "/proc/self/exe" : info.dlpi_name;
         module.bias_ = info.dlpi_addr;
-        modules_.push_back(std::move(module));
+
+        const auto known = std::ranges::find_if(everSeen_, [&](const Module& other) {
+            return other.begin_ == module.begin_ && other.end_ == module.end_ && other.name_ == module.name_ &&
+                   other.path_ == module.path_;
+        });
+        loaded_.push_back(known != everSeen_.end() ? &*known : &everSeen_.emplace_back(std::move(module)));
     }
 
     std::mutex mutex_;
-    std::deque<Module> modules_;
+    std::uint64_t changes_ = 0;
+    std::vector<const Module*> loaded_;
+    std::deque<Module> everSeen_; ///< Kept, because callers hold on to them.
 };
 
 const Module* Module::Containing(const void* address) {
