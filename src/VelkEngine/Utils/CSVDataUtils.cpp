@@ -56,9 +56,8 @@ std::optional<CSVDataUtils::Records> CSVDataUtils::MakeScriptData(const CSVData&
         for (const auto& [field, column] : columns) {
             field->Set(record.GetInstance(), valueOf(cellAs(field->ValueType(), csv, row, column)));
         }
-        // NaN, which does not equal itself, would upset the order of the map.
         const Cell id = cellAs(idType, csv, row, idIndex);
-        if (!id || *id != *id) {
+        if (!id) {
             Log::Debug("{0} ID is null at line : {1}", type, row);
         } else if (!records.insert_or_assign(*id, record).second) {
             Log::Error("Repeated {0} ID : {1} at line {2}", type, valueOf(id), row);

@@ -5,6 +5,7 @@
 #include "Base/Utf16.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Tech::Velk::Utils {
 namespace {
@@ -46,7 +47,9 @@ T parseReal(std::string_view value, T defaultValue) {
             plain += c;
         }
     }
-    return Base::ParseNumber<T>(plain).value_or(defaultValue);
+    // The parser also knows the words "nan" and "inf", which in a table or a reply are no numbers.
+    const auto number = Base::ParseNumber<T>(plain);
+    return number && std::isfinite(*number) ? *number : defaultValue;
 }
 
 /// In whole numbers, because printing a double would round a half to even.
