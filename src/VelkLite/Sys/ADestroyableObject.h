@@ -8,7 +8,7 @@
 namespace Tech::Velk::Sys {
 
 /// An object that `DestroyableObjectBus` keeps alive from `Base::New` until `Destroy`. Main thread only.
-class ADestroyableObject : public virtual IDestroyable {
+class ADestroyableObject : public virtual IDestroyable, public Base::MadeByNew {
 public:
     /// Unregisters the object and calls `onDestroy`, the first time only.
     void Destroy() override;

@@ -79,6 +79,7 @@ TEST(ADestroyableObject, IsKeptUntilDestroyedOnceEvenIfItsCleanUpFails) {
     const Support::LogCapture log;
     Fragile* const first = Base::New<Fragile>().get();
     const auto second = Base::New<Fragile>();
+    EXPECT_THROW(Fragile(), Base::StateError) << "It would not be registered";
     EXPECT_THAT(DestroyableObjectBus::GetEnumerator(), SizeIs(2));
 
     second->Destroy();
