@@ -73,6 +73,14 @@ public:
     static bool CopyDir(const std::string& source, const std::string& target, bool recursive = true,
                         std::string_view pattern = {}, const Rule& rule = nullptr);
 
+    /// The same for two `std::filesystem::directory_entry`s. A template, to spare everyone else that header.
+    template <class Folder>
+        requires requires(const Folder& folder) { folder.is_directory(); }
+    static void CopyDir(const Folder& source, const Folder& target, bool recursive = true,
+                        std::string_view pattern = {}, const Rule& rule = nullptr) {
+        CopyDir(source.path().string(), target.path().string(), recursive, pattern, rule);
+    }
+
     /// Full paths, a folder's own files before those of its subfolders. In `pattern`, "*" is any run of characters
     /// and "?" one character.
     static std::vector<std::string> FindFiles(const std::string& path, bool recursive = false,

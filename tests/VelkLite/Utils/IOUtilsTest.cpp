@@ -81,6 +81,12 @@ TEST_F(FileHelpers, CopyIntoItsOwnSubtreeEndsAndListingsSkipTemporaryFiles) {
                 ElementsAre(EndsWith("a/x.txt"), EndsWith("a/b/y.dat"), EndsWith("a/b/copy/b/y.dat")));
 }
 
+TEST_F(FileHelpers, CopyBetweenFolderObjectsLeavesOutWhatTheRuleRefuses) {
+    using Folder = std::filesystem::directory_entry;
+    IOUtils::CopyDir(Folder("a"), Folder("c"), true, {}, [](const std::string& path) { return !path.ends_with("/b"); });
+    EXPECT_THAT(IOUtils::FindFiles("c", true), ElementsAre(EndsWith("/c/x.txt")));
+}
+
 TEST_F(FileHelpers, MissingThingsGetTheirQuietAnswers) {
     EXPECT_TRUE(IOUtils::DeleteFile("no") && IOUtils::DeleteDir("no"));
     EXPECT_FALSE(IOUtils::ReadFile("no") || IOUtils::FindDirs("no") || IOUtils::WriteFile("no", {}));
