@@ -90,8 +90,9 @@ ssize_t write(int descriptor, const void* data, size_t size) {
     return verdict == Verdict::Fail ? -1 : REAL(write)(descriptor, data, isCut ? size - 8 : size);
 }
 
+// Only a power cut could tell that it is left out, and the sweeps would wait for the disk thousands of times.
 int fsync(int descriptor) {
-    return fails("sync", descriptor) ? -1 : REAL(fsync)(descriptor);
+    return fails("sync", descriptor) ? -1 : 0;
 }
 
 int rename(const char* from, const char* to) noexcept {
