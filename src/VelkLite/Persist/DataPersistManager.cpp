@@ -34,7 +34,7 @@ struct State {
     std::condition_variable Changed;
     std::deque<Job> Buffer;
     RealClock::time_point LastAppend;
-    std::thread Writer; ///< The latest one, until it is joined.
+    std::jthread Writer; ///< The latest one, until it is joined.
     bool IsRunning = false;
     std::int64_t PauseTime = 0;
     bool WillDrain = false;
@@ -80,10 +80,8 @@ void startWriterIfNeeded(std::unique_lock<std::mutex> lock) {
         return;
     }
     const auto error = Base::Try([&] {
-        if (s.Writer.joinable()) {
-            s.Writer.join();
-        }
-        s.Writer = std::thread(saveThread);
+        // The previous writer may still be on its way out. The new one joins it, so that the caller need not wait.
+        s.Writer = std::jthread([previous = std::move(s.Writer)] { saveThread(); });
         s.IsRunning = true;
     });
     lock.unlock();
