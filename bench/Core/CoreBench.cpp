@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -54,6 +55,8 @@ void measureBytes() {
 } // namespace
 
 int main() {
+    // As in the client: reference counts become atomic, and dearer, once a process has had a second thread.
+    std::thread([] {}).join();
     measureMessages();
     measureDiscardedRecord();
     measureBytes();

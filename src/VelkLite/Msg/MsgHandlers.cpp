@@ -8,7 +8,8 @@ bool FixedMsgHandler::Execute(MsgData* msg) {
     if (!handler_) {
         return true;
     }
-    if (const auto error = Base::Try([&] { handler_(msg); })) {
+    // Left to itself, the compiler makes this a call through the library's jump table, for every listener of a send.
+    if (const auto error = Base::Try([&] { [[clang::always_inline]] handler_(msg); })) {
         Log::Error(*error, "Execute msg handler error, method={0}, info={1}, msg={2}, error={3}", handler_, info_, msg,
                    error->Message());
     }

@@ -55,7 +55,8 @@ std::optional<Base::Bytes> PersistUtils::WriteData(std::string_view name, std::s
     DataUtils::Write(data, Base::AsBytes(text));
     const auto body = std::span(data).subspan(HeaderSize);
     if (const auto error = Base::Try([&] { scramble(body, name, *key); })) {
-        Log::Error("WriteData() error : {0}, name={1}, text={2}, key={3}", error->Message(), name, mention(text), mention(key));
+        Log::Error("WriteData() error : {0}, name={1}, text={2}, key={3}", error->Message(), name, mention(text),
+                   mention(key));
         return std::nullopt;
     }
     return data;
