@@ -34,7 +34,7 @@ void waitForWriter() {
     }
 }
 
-/// The worst case: the writer is idle, so the call has to start it.
+/// The worst case: the writer is idle, so the call has to start its thread, which is nearly all of the cost.
 double timeLoneUpdate(FileTextSource& source) {
     std::vector<double> times;
     for (int i = 0; i < 101; ++i) {

@@ -58,6 +58,11 @@ bool fails(std::string_view operation, auto file) {
     return judge(operation, file) == Verdict::Fail;
 }
 
+bool changesFiles(std::string_view operation) {
+    return operation == "create" || operation == "write" || operation == "rename" || operation == "remove" ||
+           operation == "mkdir";
+}
+
 } // namespace
 
 #define REAL(function) reinterpret_cast<decltype(&function)>(::dlsym(RTLD_NEXT, #function))
@@ -69,7 +74,7 @@ int open(const char* path, int flags, ...) {
     va_start(rest, flags);
     const mode_t mode = (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    return fails("open", path) ? -1 : REAL(open)(path, flags, mode);
+    return fails((flags & O_CREAT) != 0 ? "create" : "open", path) ? -1 : REAL(open)(path, flags, mode);
 }
 
 dirent* readdir(DIR* folder) {
@@ -134,7 +139,9 @@ bool FailAtOperation(const fs::path& folder, int n, const std::function<void()>&
 bool DieAtOperation(const fs::path& folder, int n, const std::function<void()>& action) {
     const pid_t child = ::fork();
     if (child == 0) {
-        const FileFaults faults(folder, [&](auto, auto) { return --n == 0 ? ::kill(::getpid(), SIGKILL) : 0; });
+        const FileFaults faults(folder, [&](std::string_view operation, auto) {
+            return changesFiles(operation) && --n == 0 ? ::kill(::getpid(), SIGKILL) : 0;
+        });
         ::_exit(Base::Try(action) ? 1 : 0);
     }
     int status = 0;

@@ -196,7 +196,7 @@ TEST_P(InterruptedConversion, LosesNothingWhereverTheProcessDies) {
         isReached = Support::DieAtOperation(folder, n, [&] { Convert(folder); });
         ExpectRecovery(folder);
     }
-    EXPECT_GT(n, 40);
+    EXPECT_GT(n, 12);
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveUtils, InterruptedConversion,

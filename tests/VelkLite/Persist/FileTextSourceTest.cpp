@@ -61,7 +61,7 @@ protected:
                 EXPECT_EQ(reopened->Get("changed"), newText);
             }
         }
-        EXPECT_GT(n, 20);
+        EXPECT_GT(n, 9);
     }
 
     Support::LogCapture logs_;
@@ -164,7 +164,7 @@ TEST_F(FileSource, ARecordMissedThroughAnyFailureIsNeverDestroyed) {
 }
 
 TEST_F(FileSource, ALeftoverTemporaryFileIsNoRecordAndIsClearedAway) {
-    ASSERT_TRUE(Support::DieAtOperation(Open()->SavePath(), 7, [&] {
+    ASSERT_TRUE(Support::DieAtOperation(Open()->SavePath(), 3, [&] {
         PersistUtils::WriteDataFile(folder_.native(), "hero", "a text that takes two writes");
     }));
     const fs::path leftover = *fs::directory_iterator(folder_);
