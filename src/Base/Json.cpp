@@ -30,6 +30,21 @@ void checkDepth(std::string_view text) {
     }
 }
 
+/// Counts the records that are being written inside one another: those that refer to each other would never end.
+class RecordNesting {
+public:
+    explicit RecordNesting(const Type& type) {
+        if (depth_ >= MaxDepth) {
+            throw ArgumentError(Format("A {0} is nested more than {1} deep, or holds itself", type, MaxDepth));
+        }
+        ++depth_;
+    }
+    ~RecordNesting() { --depth_; }
+
+private:
+    static inline constinit thread_local int depth_ = 0;
+};
+
 } // namespace
 
 Json ParseJson(std::string_view text) {
@@ -148,6 +163,7 @@ std::string JsonReader::path() const {
 }
 
 void JsonWriter::WriteFields(Instance object) const {
+    const RecordNesting nesting(object.GetType());
     node_ = Json::object();
     for (const Field* field : object.GetType().Fields()) {
         field->Write(object, JsonWriter(node_[field->Name()]));

@@ -131,6 +131,14 @@ TEST(Json, RecordsAreReadAndWrittenByFieldName) {
     EXPECT_EQ(Base::FromJsonText<std::int64_t>("9223372036854775807"), INT64_MAX);
 }
 
+TEST(Json, ARecordThatHoldsItselfIsRefused) {
+    const auto animal = Base::New<Animal>();
+    animal->Friends.push_back(animal);
+    EXPECT_THROW(Base::ToJsonText(animal), Base::ArgumentError);
+    animal->Friends.clear();
+    EXPECT_NO_THROW(Base::ToJsonText(animal));
+}
+
 TEST(Json, BadInputSaysWhatIsWrongAndWhere) {
     const std::pair<std::string, std::string> cases[] = {
         {R"([{"Portions":256}])", "[0].Portions: expected a whole number from 0 to 255"},
