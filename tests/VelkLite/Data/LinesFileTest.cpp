@@ -1,8 +1,8 @@
+#include "VelkLite/Data/LinesFile.h"
+
 #include "Base/Files.h"
 #include "Support/LogCapture.h"
 #include "Support/Paths.h"
-#include "VelkLite/Data/CSVData.h"
-#include "VelkLite/Data/LinesFile.h"
 
 #include <gmock/gmock.h>
 
@@ -10,30 +10,6 @@ namespace Tech::Velk::Data {
 namespace {
 
 using namespace testing;
-
-TEST(CSVData, QuotesBlanksAndEmptyLinesAreReadAndWrittenBack) {
-    const Support::LogCapture log;
-    const CSVData csv(Base::AsBytes("\xEF\xBB\xBFid, text \r\n\r\n7 , \"a,\"\"b\"\"\n\" \rx,\" \","), 1, 0);
-    EXPECT_EQ(csv.Data, (CSVData::Rows{{"id", "text"}, {"7", "a,\"b\"\n"}, {"x", " ", ""}}));
-    EXPECT_EQ(csv.ToCSVData(), "id,text\n7,\"a,\"\"b\"\"\n\"\nx,\" \",\n");
-    EXPECT_EQ(csv.Length(), 2);
-    EXPECT_EQ(csv.GetInt(0, "id"), 7);
-    EXPECT_EQ(csv.GetInt(1, "id"), 0);
-    EXPECT_FALSE(csv.GetString(2, 0) || csv.GetString(0, "other"));
-    EXPECT_THAT(log.Errors(), ElementsAre("Cannot find CVS column : other"));
-}
-
-TEST(CSVData, UnclosedQuoteAndOverlongRecordAreRefused) {
-    EXPECT_THROW(CSVData("a,\"b"), Base::FormatError);
-    EXPECT_THROW(CSVData(std::string(32769, 'x')), Base::FormatError);
-}
-
-TEST(CSVData, ClearingKeepsExactlyTheHeadRows) {
-    CSVData csv("a", 3);
-    csv.ClearLines();
-    EXPECT_EQ(csv.AddLine({"b"}), 0);
-    EXPECT_EQ(csv.ToCSVData(), "a\n\n\nb\n");
-}
 
 TEST(LinesFile, EditsKeepTheIndentAndAreWrittenBack) {
     const auto path = Support::NewTempDir() / "f";
