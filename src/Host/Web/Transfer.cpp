@@ -50,6 +50,8 @@ void Transfer::Prepare() {
     curl_easy_setopt(curl, CURLOPT_URL, Base::ReplaceAll(query_.Url, " ", "%20").c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    // Or else giving up on a name lookup waits for it to end, and with it every other transfer and the quitting game.
+    curl_easy_setopt(curl, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
     curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, 64L << 10);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_.data());
