@@ -40,8 +40,8 @@ std::shared_ptr<GameDataPacket> HttpPacketClient::NewPacket(int code, int info, 
 Base::Task<Base::Json> HttpPacketClient::requestJson(int code, int info, Base::Json json, ExtraFun extraFun) {
     const std::string text = json.is_null() ? "{}" : Base::JsonText(json);
     const HttpPacketResult reply = co_await Request(code, info, text, std::move(extraFun));
-    co_return reply.Packet&& reply.Packet->DataSize() > 0 ? Base::ParseJson(reply.Packet->GetStringData())
-                                                          : Base::Json();
+    const std::string answer = reply.Packet ? reply.Packet->GetStringData() : std::string();
+    co_return answer.empty() ? Base::Json() : Base::ParseJson(answer);
 }
 
 } // namespace Tech::Velk::Orvan::Net

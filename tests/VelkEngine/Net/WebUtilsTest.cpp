@@ -93,6 +93,18 @@ TEST_F(Web, TheCacheAnswersUntilItsEntryIsEmptyOrRemoved) {
     EXPECT_EQ(Base::ReadAllText(file), "four");
 }
 
+TEST_F(Web, ACacheEntryThatCannotBeReadIsFetchedAgain) {
+    const std::string entry = "web_cache/" + WebUtils::GetSHA256Hash(Server.Url());
+    ClientUtils::CreateDirectory("web_cache");
+    // A regular file whose reading fails whoever runs the test.
+    std::filesystem::create_symlink("/proc/self/mem", ClientUtils::BuildPath(entry));
+    Server.On("/", "fresh");
+
+    EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url(), {}, true)), "fresh");
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Read web cache error : " + entry));
+    EXPECT_EQ(ClientUtils::ReadTextFile(entry), "fresh");
+}
+
 TEST_F(Web, ACutOffBodyIsAFailureAndIsNotCached) {
     Server.On("/", {.Body = "half", .IsCutOff = true});
     EXPECT_FALSE(RunUntilDone(WebUtils::GetBytes(Server.Url(), {}, true, 2)));

@@ -1,4 +1,5 @@
 #include "Support/LogCapture.h"
+#include "Support/UnhandledErrors.h"
 #include "Support/Waiting.h"
 #include "VelkLite/Net/GamePacketClient.h"
 #include "VelkLite/Net/GameSocketServer.h"
@@ -46,6 +47,9 @@ struct WatchedServer : GameSocketServer {
 
     std::shared_ptr<GameSocketConn> onAccept(std::shared_ptr<Socket> socket,
                                              GameSocketServerSession::CloseCallback onClose) override {
+        if (std::exchange(FailsOnce, false)) {
+            throw Base::Error("full");
+        }
         if (Refuses) {
             socket->Close();
         }
@@ -55,6 +59,7 @@ struct WatchedServer : GameSocketServer {
     }
 
     bool Refuses = false;
+    bool FailsOnce = false;
     std::vector<std::weak_ptr<GameSocketConn>> Conns;
 };
 
@@ -220,6 +225,30 @@ TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
     EXPECT_TRUE(conn->Lines == std::vector<std::string>({"a\r", "", "throw", longest}));
     EXPECT_THAT(Logs.Errors(), ElementsAre("Execute OnText() error, msg=refused", StartsWith("Line is longer than")));
     EXPECT_EQ(Base::AsText(receiveAll(peer)), "two lines\n");
+}
+
+TEST_F(Sockets, ASecondStartFailsAndLeavesTheRunningConnectionAlone) {
+    const auto conn = Base::New<RecordingTextConn>();
+    const auto running = conn->Start(connectTo(*Listener));
+    const auto peer = Await(Listener->Accept());
+    EXPECT_THROW(conn->Start(connectTo(*Listener)).Result(), Base::StateError);
+
+    peer->Send(Base::ToBytes("still here\n"));
+    peer->Close();
+    Await(running);
+    EXPECT_THAT(conn->Lines, ElementsAre("still here"));
+}
+
+TEST_F(Sockets, AServerDropsAConnectionThatItFailsToTakeAndAcceptsTheNext) {
+    Support::UnhandledErrors unhandled;
+    const auto server = Base::New<WatchedServer>(0);
+    server->FailsOnce = true;
+    server->Startup();
+    EXPECT_THAT(receiveAll(connectTo(*server->GetSocket())), IsEmpty());
+
+    const auto peer = connectTo(*server->GetSocket());
+    WaitUntil([&] { return server->Conns.size() == 1; });
+    EXPECT_THAT(unhandled.Messages, ElementsAre("full"));
 }
 
 TEST_F(Sockets, AServerSendsToAllAndForgetsConnectionsThatEnd) {
