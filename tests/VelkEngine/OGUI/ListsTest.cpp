@@ -1,3 +1,4 @@
+#include "Host/Input/Input.h"
 #include "Support/HostTest.h"
 #include "Support/LogCapture.h"
 #include "Support/Ui.h"
@@ -167,6 +168,16 @@ TEST_F(VirtualListTest, ListenerMayShortenOrDestroyTheList) {
     RunFrames();
 }
 
+TEST_F(VirtualListTest, RowsThatAScriptDestroyedAreReplaced) {
+    Rows->SetCapacity(100);
+    StepAt(250);
+    StepAt(0);
+    Host::Destroy(Items[8]);
+    Host::Destroy(Items[3]);
+    EXPECT_EQ(StepAt(250), "-0+1+2+3+4+5+6+7+8");
+    EXPECT_EQ(Content->ChildCount(), 8);
+}
+
 class PagerTest : public HostTest {
 protected:
     /// Pages 400 wide, of which the first is a vertical list.
@@ -221,6 +232,14 @@ TEST_F(PagerTest, SinglePageStaysWhereItIs) {
     EXPECT_EQ(Settled(), 0);
     EXPECT_EQ(Pager->NowPage(), 0);
     EXPECT_THAT(Announced, IsEmpty());
+}
+
+TEST_F(PagerTest, WheelScrollsAListThatWasNeverDragged) {
+    AddPager(2);
+    Host::InputFeed::MouseMove(Middle);
+    Host::InputFeed::Wheel({0, -1});
+    EXPECT_EQ(Settled(), 0);
+    EXPECT_EQ(List->Content->AnchoredPosition().y, 100);
 }
 
 TEST_F(PagerTest, ListKeepsDragsAlongItselfAndPassesOnThoseAcross) {

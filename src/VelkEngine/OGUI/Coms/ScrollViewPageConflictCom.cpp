@@ -47,6 +47,8 @@ void ScrollViewPageConflictCom::OnScroll(const Host::PointerEvent& event) {
 void ScrollViewPageConflictCom::OnCreate() {
     ScrollView::OnCreate();
     direction_ = Horizontal ? Direction::Horizontal : Direction::Vertical;
+    // No drag has gone across yet, so the wheel is this view's own.
+    beginDragDirection_ = direction_;
     if (const auto above = GetTransform()->Parent()) {
         const auto outer = above->GetScenode()->GetComponentsInParents<ScrollViewPageConflictCom>();
         parent_ = outer.empty() ? nullptr : outer.front();
