@@ -61,7 +61,6 @@ Ref<Scenode> findHandler(const Ref<Scenode>& node) {
 
 DESCRIBE_TYPE(GraphicRaycaster) {}
 DESCRIBE_TYPE(EventSystem) {}
-DESCRIBE_TYPE(Button) {}
 
 std::vector<Ref<Graphic>> GraphicRaycaster::Raycast(Vector2 screenPoint) const {
     return graphicsAt(screenPoint, this);
@@ -188,10 +187,6 @@ void EventSystem::scroll(Vector2 delta) const {
 Ref<Scenode> EventSystem::topmostAt(Vector2 screenPoint) const {
     const auto hits = RaycastAll(screenPoint);
     return hits.empty() ? nullptr : hits.front()->GetScenode();
-}
-
-void Button::OnPointerClick(const PointerEvent& /*event*/) {
-    OnClick();
 }
 
 } // namespace Host

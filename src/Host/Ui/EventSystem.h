@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Base/Event.h"
 #include "Host/Input/Input.h"
 #include "Host/Ui/Graphic.h"
 #include "Host/Ui/PointerEvents.h"
@@ -52,14 +51,6 @@ private:
     Ref<Scenode> topmostAt(Vector2 screenPoint) const;
 
     std::vector<Pointer> pointers_;
-};
-
-/// Raises an event when a graphic on or below its scene object is clicked.
-class Button : public Component, public IClickHandler {
-public:
-    Base::Event<> OnClick;
-
-    void OnPointerClick(const PointerEvent& event) override;
 };
 
 } // namespace Host

@@ -34,7 +34,6 @@ DESCRIBE_TYPE(LayoutGroup) {
 
 DESCRIBE_TYPE(VerticalLayoutGroup) {
     type.Property("Spacing", &VerticalLayoutGroup::Spacing, &VerticalLayoutGroup::SetSpacing);
-    type.Property("Alignment", &VerticalLayoutGroup::Alignment, &VerticalLayoutGroup::SetAlignment);
 }
 
 DESCRIBE_TYPE(GridLayoutGroup) {
@@ -85,11 +84,6 @@ void VerticalLayoutGroup::SetSpacing(float spacing) {
     Invalidate();
 }
 
-void VerticalLayoutGroup::SetAlignment(float alignment) {
-    alignment_ = alignment;
-    Invalidate();
-}
-
 Vector2 VerticalLayoutGroup::Measure(Items items, float /*width*/) const {
     Vector2 size(0, -spacing_);
     for (const Ref<RectTransform>& item : items) {
@@ -99,12 +93,11 @@ Vector2 VerticalLayoutGroup::Measure(Items items, float /*width*/) const {
     return size;
 }
 
-void VerticalLayoutGroup::Arrange(Items items, float width) const {
+void VerticalLayoutGroup::Arrange(Items items, float /*width*/) const {
     float top = 0;
     for (const Ref<RectTransform>& item : items) {
-        const Rect rect = item->GetRect();
-        Place(*item, {(width - rect.width) * alignment_, top});
-        top += rect.height + spacing_;
+        Place(*item, {0, top});
+        top += item->GetRect().height + spacing_;
     }
 }
 

@@ -38,22 +38,17 @@ private:
     Insets padding_;
 };
 
-/// A column of children, which keep their own sizes.
+/// A column of children along the left edge, which keep their own sizes.
 class VerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing);
-
-    /// Where a child that is narrower than the group goes: 0 is left, and the default; 1 is right.
-    float Alignment() const { return alignment_; }
-    void SetAlignment(float alignment);
 
 private:
     Vector2 Measure(Items items, float width) const override;
     void Arrange(Items items, float width) const override;
 
     float spacing_ = 0;
-    float alignment_ = 0;
 };
 
 /// Rows of cells of one size, which the children are given.

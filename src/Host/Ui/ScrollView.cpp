@@ -28,8 +28,7 @@ Vector2 mirrored(Vector2 distance) {
 } // namespace
 
 DESCRIBE_TYPE(ScrollView) {
-    type.Field(MEMBER(Content)).Field(MEMBER(Horizontal)).Field(MEMBER(Vertical));
-    type.Field(MEMBER(Inertia)).Field(MEMBER(WheelStep));
+    type.Field(MEMBER(Content)).Field(MEMBER(Horizontal)).Field(MEMBER(Vertical)).Field(MEMBER(WheelStep));
 }
 
 Ref<RectTransform> ScrollView::Viewport() const {
@@ -110,7 +109,7 @@ void ScrollView::OnLateUpdate() {
 
     if (!draggingPointer_) {
         glide(seconds);
-    } else if (Inertia && seconds > 0) {
+    } else if (seconds > 0) {
         velocity_ = glm::mix(dragged / seconds, velocity_, std::exp(-seconds / SmoothingTime));
     }
 

@@ -6,17 +6,15 @@
 
 namespace Host {
 
-/// Moves a content within its parent, the viewport, by drag and wheel, and hides what lies outside. The content
-/// never leaves a gap at the viewport's edge; one that is too small to scroll rests at the top left. As with any
-/// handler, the pointer must hit a graphic on or below the scroll view's object.
+/// Moves a content within its parent, the viewport, by drag and wheel, and hides what lies outside. The content glides
+/// on after a drag and never leaves a gap at the viewport's edge; one that is too small to scroll rests at the top
+/// left. As with any handler, the pointer must hit a graphic on or below the scroll view's object.
 class ScrollView : public Component, public IDragHandler, public IScrollHandler {
 public:
     /// "Viewport/Content" unless set.
     Ref<RectTransform> Content;
     bool Horizontal = true;
     bool Vertical = true;
-    /// Whether the content glides on after a drag.
-    bool Inertia = true;
     /// Canvas units for each notch of the wheel.
     float WheelStep = 100;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Host/Scene/Scenode.h"
+#include "Host/Ui/Button.h"
 #include "Host/Ui/Canvas.h"
-#include "Host/Ui/EventSystem.h"
 #include "Host/Ui/RectTransform.h"
 
 namespace Tech::Velk::Orvan {

@@ -1,5 +1,6 @@
 #include "Host/Ui/EventSystem.h"
 
+#include "Host/Ui/Button.h"
 #include "Support/HostTest.h"
 #include "Support/Ui.h"
 #include "Support/UnhandledErrors.h"

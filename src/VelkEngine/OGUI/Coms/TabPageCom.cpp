@@ -1,7 +1,7 @@
 #include "VelkEngine/OGUI/Coms/TabPageCom.h"
 
 #include "Base/Describe.h"
-#include "Host/Ui/EventSystem.h"
+#include "Host/Ui/Button.h"
 
 namespace Tech::Velk::Orvan::OGUI::Coms {
 
