@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 
 namespace Host {
 namespace {
@@ -21,6 +22,46 @@ zip_stat_t statOf(zip_t* archive, std::uint64_t index) {
         throw Base::FormatError(Base::Format("Cannot read a zip entry: {0}", zip_strerror(archive)));
     }
     return stat;
+}
+
+/// An entry that is being read. Failures are thrown.
+class OpenEntry {
+public:
+    OpenEntry(zip_t* archive, const zip_stat_t& stat, zip_flags_t flags = 0)
+        : name_(stat.name), file_(zip_fopen_index(archive, stat.index, flags), zip_fclose) {
+        if (!file_) {
+            Fail(zip_strerror(archive));
+        }
+    }
+
+    /// The number of bytes that were read; 0 at the end.
+    std::size_t Read(std::span<std::uint8_t> buffer) const {
+        const zip_int64_t count = zip_fread(file_.get(), buffer.data(), buffer.size());
+        if (count < 0) {
+            Fail(zip_file_strerror(file_.get()));
+        }
+        return static_cast<std::size_t>(count);
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        throw Base::FormatError(Base::Format("Cannot read the zip entry {0}: {1}", name_, problem));
+    }
+
+private:
+    std::string name_;
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file_;
+};
+
+/// The library tests an encrypted entry's authentication code at the end of the cipher text, which it does not reach
+/// while it inflates. So the entry is read once without inflating.
+void authenticate(zip_t* archive, const zip_stat_t& stat) {
+    if (stat.encryption_method == ZIP_EM_NONE) {
+        return;
+    }
+    const OpenEntry entry(archive, stat, ZIP_FL_COMPRESSED);
+    std::array<std::uint8_t, 16 * 1024> ignored;
+    while (entry.Read(ignored) > 0) {
+    }
 }
 
 bool isLink(zip_t* archive, std::uint64_t index) {
@@ -79,30 +120,24 @@ std::optional<Base::Bytes> ZipReader::Read(const std::string& entry) const {
 
 Base::Bytes ZipReader::read(std::uint64_t index) const {
     const zip_stat_t stat = statOf(archive_.get(), index);
-    const auto failure = [&](std::string_view problem) {
-        return Base::FormatError(Base::Format("Cannot read the zip entry {0}: {1}", stat.name, problem));
-    };
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0),
-                                                                  zip_fclose);
-    if (!file) {
-        throw failure(zip_strerror(archive_.get()));
+    // Decrypting twice is too slow for every asset, so where there is a checksum, that finds the damage.
+    if (stat.crc == 0) {
+        authenticate(archive_.get(), stat);
     }
+    const OpenEntry entry(archive_.get(), stat);
 
     // The declared size may be a lie, so it is only a ceiling: the buffer grows with what really arrives. The extra
     // byte is room for the read that finds the end, at which the checksum is tested.
     Base::Bytes content;
     std::size_t size = 0;
-    for (zip_int64_t count = 1; count > 0 && size <= stat.size; size += count) {
+    for (std::size_t count = 1; count > 0 && size <= stat.size; size += count) {
         if (size == content.size()) {
             content.resize(std::min<std::uint64_t>(std::max(size * 2, FirstRead), stat.size) + 1);
         }
-        count = zip_fread(file.get(), content.data() + size, content.size() - size);
-        if (count < 0) {
-            throw failure(zip_file_strerror(file.get()));
-        }
+        count = entry.Read(std::span(content).subspan(size));
     }
     if (size != stat.size) {
-        throw failure("it does not have its declared size");
+        entry.Fail("it does not have its declared size");
     }
     content.resize(size);
     return content;
@@ -134,6 +169,7 @@ void ZipReader::ExtractTo(const fs::path& folder) const {
     std::vector<fs::path> targets;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive_.get(), 0); ++index) {
         targets.push_back(safeTarget(index, folder));
+        authenticate(archive_.get(), statOf(archive_.get(), index));
     }
 
     createFolder(folder);

@@ -28,7 +28,7 @@ public:
     std::optional<Base::Bytes> Read(const std::string& entry) const;
 
     /// Writes every entry below `folder`. If one is a link, or would land outside `folder` by its name or through a
-    /// link that is there already, nothing is written.
+    /// link that is there already, or is encrypted and not authentic, nothing is written.
     void ExtractTo(const std::filesystem::path& folder) const;
 
 private:

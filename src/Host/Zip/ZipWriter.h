@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// Makes zip archives. With a password the entries are encrypted with AES-256; without one any zip tool reads them.
-// Failures are thrown as `Base::Error`. Any thread.
+// Makes zip archives that any zip tool reads. With a password the entries are encrypted in the format's standard
+// AES-256 form, which `unzip` lists but cannot extract. Failures are thrown as `Base::Error`. Any thread.
 namespace Host {
 
 struct ZipEntry {

@@ -73,6 +73,29 @@ TEST(Zip, DamageAndFalseSizesAreErrors) {
     }
 }
 
+// A short entry is stored without a checksum, so that only its authentication code protects it.
+TEST(Zip, NoFlippedBitChangesAnEncryptedEntryUnnoticed) {
+    for (const Bytes& content : {noise(8), noise(40)}) {
+        const Bytes whole = ZipEntries({{"a", content}}, "secret");
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            Bytes flipped = whole;
+            flipped[i] ^= 4;
+            std::optional<Bytes> read;
+            std::ignore = Base::Try([&] { read = ZipReader::OfBytes(flipped, "secret").Read("a"); });
+            EXPECT_EQ(read.value_or(content), content) << "byte " << i;
+        }
+    }
+}
+
+TEST(Zip, EntryWithAFalseAuthenticationCodeIsNotExtracted) {
+    Bytes archive = ZipEntries({{"a", noise(1000)}}, "secret");
+    const std::size_t end = std::min(Base::AsText(archive).rfind("PK\1\2"), Base::AsText(archive).rfind("PK\7\10"));
+    archive[end - 1] ^= 1;
+    const fs::path folder = Support::NewTempDir();
+    EXPECT_THROW(ZipReader::OfBytes(archive, "secret").ExtractTo(folder), Base::FormatError);
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
 TEST(Zip, EntryThatWouldLeaveTheFolderStopsTheExtractionBeforeAnythingIsWritten) {
     const fs::path outside = Support::NewTempDir();
     const fs::path folder = outside / "target";
@@ -101,6 +124,9 @@ TEST(Zip, ArchivesOpenInUnzip) {
     ASSERT_EQ(std::system(("cd '" + dir.native() + "' && unzip -qq '*.zip' -d out").c_str()), 0);
     EXPECT_EQ(Base::ReadAllText(dir / "out/sub/a.txt"), "from a folder");
     EXPECT_EQ(Base::ReadAllText(dir / "out/1"), "from memory");
+
+    Base::ReplaceFile(dir / "sealed", ZipEntries({{"1", ToBytes("hidden")}}, "secret"));
+    EXPECT_EQ(std::system(("unzip -lqq '" + dir.native() + "/sealed' 1 >/dev/null").c_str()), 0);
 }
 
 } // namespace
