@@ -27,6 +27,8 @@ void ResDownloadSet::OnConstructed() {
     for (const auto& info : infos_) {
         totalSize_ += plausible(info->Size);
     }
+    // One load for each id: a twin that is started frames later could find the first one ended, and fetch again.
+    std::erase_if(infos_, [this](const auto& info) { return !process_.try_emplace(info->Id, 0).second; });
     startSome();
     Frames::FrameBus::Add(Base::Shared(this));
 }

@@ -121,6 +121,13 @@ TEST_F(ResTest, CollectionFetchesWhatIsUnsolvedAndSumsItsProgress) {
     EXPECT_EQ(reports, (Reports{{0, 1}}));
 }
 
+TEST_F(ResTest, CollectionAsksOnceForAnIdHoweverOftenItIsListed) {
+    Publish({{"a", "alpha"}});
+    Server.On(PathOf("a"), "wrong");
+    RunUntilDone(ResBus::Download(std::vector<std::string>(5000, "a")));
+    EXPECT_EQ(Server.Count(PathOf("a")), 1U);
+}
+
 TEST_F(ResTest, CacheHandsOutMoreResourcesThanItDownloadsAtOnce) {
     std::map<std::string, std::string> resources;
     for (int i = 0; i < 130; ++i) {
