@@ -103,10 +103,7 @@ Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, con
     Host::Ref<Host::Object> asset;
     if (const auto error = Base::Try([&] { asset = bundle_->Load(name, type); })) {
         Log::Error(*error, "Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
-        // Damage inside an entry shows only now. Once closed, the bundle is downloaded again at the next request.
-        if (discardDamagedFile() && isIdle()) {
-            unload();
-        }
+        closeIfSpoiled();
     } else if (!asset) {
         Log::Error("Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
     }

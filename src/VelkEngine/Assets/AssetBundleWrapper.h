@@ -75,11 +75,13 @@ private:
     bool discardDamagedFile() const;
     void finish(const Attempt& attempt) const;
     void unload();
+    void closeIfSpoiled();
+    std::vector<std::shared_ptr<AssetBundleWrapper>> withDependencies();
 
     std::shared_ptr<AssetBundleRef> newRef(std::string owner);
     std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType);
     Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type);
-    Host::Ref<Host::Object> findInDependencies(std::string_view name, const Base::Type& type) const;
+    Host::Ref<Host::Object> findInDependencies(std::string_view name, const Base::Type& type);
 
     bool isIdle() const { return instances_.empty() && refs_.empty(); }
     void checkUnload();

@@ -4,7 +4,9 @@
 #include "VelkEngine/Res/ResBus.h"
 #include "VelkLite/Logger/Log.h"
 
+#include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Tech::Velk::Orvan::Assets {
 
@@ -123,13 +125,42 @@ void AssetBundleWrapper::finish(const Attempt& attempt) const {
     }
 }
 
-Host::Ref<Host::Object> AssetBundleWrapper::findInDependencies(std::string_view name, const Base::Type& type) const {
-    for (const auto& hold : depRefs_) {
-        const AssetBundleWrapper& dependency = *hold->Target();
-        if (auto asset = dependency.bundle_ ? dependency.bundle_->Load(name, type) : nullptr) {
-            return asset;
+/// For an asset that could not be made. Damage inside an entry shows only then, and may lie in a dependency; or a
+/// dependency may have failed to open. Neither mends while the bundles stay open, and every new try keeps them so.
+void AssetBundleWrapper::closeIfSpoiled() {
+    const auto bundles = withDependencies();
+    bool isSpoiled = false;
+    for (const auto& wrapper : bundles) {
+        isSpoiled |= !wrapper->bundle_ || wrapper->discardDamagedFile();
+    }
+    for (const auto& wrapper : bundles) {
+        if (isSpoiled && wrapper->isIdle()) {
+            wrapper->unload();
         }
-        if (auto asset = dependency.findInDependencies(name, type)) {
+    }
+}
+
+/// This bundle and all that it holds, directly or not: each once, and before those that it holds.
+std::vector<std::shared_ptr<AssetBundleWrapper>> AssetBundleWrapper::withDependencies() {
+    std::vector<std::shared_ptr<AssetBundleWrapper>> bundles;
+    std::unordered_set<const AssetBundleWrapper*> seen;
+    const auto visit = [&](const auto& recurse, const std::shared_ptr<AssetBundleWrapper>& wrapper) -> void {
+        if (seen.insert(wrapper.get()).second) {
+            for (const auto& hold : wrapper->depRefs_) {
+                recurse(recurse, hold->Target());
+            }
+            bundles.push_back(wrapper);
+        }
+    };
+    visit(visit, Base::Shared(this));
+    std::ranges::reverse(bundles);
+    return bundles;
+}
+
+Host::Ref<Host::Object> AssetBundleWrapper::findInDependencies(std::string_view name, const Base::Type& type) {
+    for (const auto& wrapper : withDependencies()) {
+        const bool canBeAsked = wrapper.get() != this && wrapper->bundle_;
+        if (auto asset = canBeAsked ? wrapper->bundle_->Load(name, type) : nullptr) {
             return asset;
         }
     }

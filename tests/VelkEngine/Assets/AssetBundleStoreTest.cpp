@@ -86,6 +86,16 @@ TEST_F(AssetBundleStoreTest, DependencyReachedTwiceIsNoCycle) {
     EXPECT_THAT(Logs().Errors(), ElementsAre("Cannot find AssetBundle : unknown"));
 }
 
+TEST_F(AssetBundleStoreTest, DependenciesThatShareTheirsAreSearchedOnce) {
+    std::vector<std::string> deps;
+    for (int i = 0; i < 40; ++i) { // A search along every path would take 2^40 steps.
+        AddBundle(std::to_string(i), {}, deps);
+        deps.push_back(std::to_string(i));
+    }
+    AddBundle("ui", {{"x.scenode", R"({"Components": {"SpriteRenderer": {"Sprite": "typo"}}})"}}, deps);
+    EXPECT_EQ(Store::Load("x"), nullptr);
+}
+
 TEST_F(AssetBundleStoreTest, DamagedBundleLeavesNoHoldOnItsDependencies) {
     AddBundle("base", {});
     const std::string file = AddBundle("ui", {{"x.txt", ""}}, {"base"});

@@ -73,6 +73,21 @@ TEST_F(DownloadedBundlesTest, DamagedEntrySparesTheOthersAndIsMendedAtTheNextReq
     EXPECT_NE(RunUntilDone(AssetBus::LoadAssetAsync("ping")), nullptr);
 }
 
+TEST_F(DownloadedBundlesTest, DependencyThatWasMissingOrDamagedIsFetchedAtTheNextRequest) {
+    Support::AddBundle("props", {{"bell.scenode", R"({"Components": {"AudioSource": {"Clip": "ping"}}})"}}, {"ui"});
+    EXPECT_EQ(AssetBus::LoadAsset("bell"), nullptr);
+    const auto bell = RunUntilDone(AssetBus::LoadAssetAsync("bell"));
+    ASSERT_NE(bell, nullptr);
+    bell->Dispose();
+    Support::RunFor(25s);
+
+    std::string damaged = Bundle;
+    damaged[damaged.find("Assets/ping.wav") + 70] ^= 1;
+    Support::PutFile(CacheFile("ui.assetbundle"), damaged);
+    EXPECT_EQ(AssetBus::LoadAsset("bell"), nullptr);
+    EXPECT_NE(RunUntilDone(AssetBus::LoadAssetAsync("bell")), nullptr);
+}
+
 TEST_F(DownloadedBundlesTest, WrongKeyFailsWithoutDownloadingAgain) {
     Host::AssetBundle::SetKey("another key");
     EXPECT_EQ(RunUntilDone(AssetBus::LoadTextAsync("note")), std::nullopt);
