@@ -24,6 +24,9 @@ Token logIfMissing(Token token, const std::string& name) {
     return token;
 }
 
+// The conversions below are given the asset whatever its type. A name means one asset, so a typed request could find
+// no other, and would only report the wrong type as a missing asset.
+
 std::shared_ptr<ScenodeRef> placeCopy(const Token& token, const Host::Ref<Host::Scenode>& parent) {
     if (!token) {
         return nullptr;
@@ -94,29 +97,27 @@ Base::Task<Token> AssetBus::LoadAssetAsync(std::string name, const Base::Type* a
 }
 
 std::shared_ptr<ScenodeRef> AssetBus::LoadScenode(const std::string& name, const Host::Ref<Host::Scenode>& parent) {
-    return placeCopy(LoadAsset(name, typeOf<Host::Scenode>()), parent);
+    return placeCopy(LoadAsset(name), parent);
 }
 
 Base::Task<std::shared_ptr<ScenodeRef>> AssetBus::LoadScenodeAsync(std::string name, Host::Ref<Host::Scenode> parent) {
-    co_return placeCopy(co_await LoadAssetAsync(name, typeOf<Host::Scenode>()), parent);
+    co_return placeCopy(co_await LoadAssetAsync(name), parent);
 }
 
 std::optional<std::string> AssetBus::LoadText(const std::string& name) {
-    return takeContent<std::string>(LoadAsset(name, typeOf<Host::TextAsset>()), &Host::TextAsset::Text);
+    return takeContent<std::string>(LoadAsset(name), &Host::TextAsset::Text);
 }
 
 Base::Task<std::optional<std::string>> AssetBus::LoadTextAsync(std::string name) {
-    const Token token = co_await LoadAssetAsync(name, typeOf<Host::TextAsset>());
-    co_return takeContent<std::string>(token, &Host::TextAsset::Text);
+    co_return takeContent<std::string>(co_await LoadAssetAsync(name), &Host::TextAsset::Text);
 }
 
 std::optional<Base::Bytes> AssetBus::LoadBin(const std::string& name) {
-    return takeContent<Base::Bytes>(LoadAsset(name, typeOf<Host::TextAsset>()), &Host::TextAsset::Bytes);
+    return takeContent<Base::Bytes>(LoadAsset(name), &Host::TextAsset::Bytes);
 }
 
 Base::Task<std::optional<Base::Bytes>> AssetBus::LoadBinAsync(std::string name) {
-    const Token token = co_await LoadAssetAsync(name, typeOf<Host::TextAsset>());
-    co_return takeContent<Base::Bytes>(token, &Host::TextAsset::Bytes);
+    co_return takeContent<Base::Bytes>(co_await LoadAssetAsync(name), &Host::TextAsset::Bytes);
 }
 
 Token AssetBus::LoadSprite(const std::string& name) {

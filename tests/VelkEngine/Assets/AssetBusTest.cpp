@@ -61,10 +61,14 @@ TEST_F(AssetBusTest, ContentsAndRefusalsLeaveNoToken) {
     EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadBinAsync("note")), Base::ToBytes("hello"));
     EXPECT_EQ(AssetBus::LoadTexture2DData("note"), nullptr);
     EXPECT_EQ(AssetBus::LoadScenode("Coin"), nullptr);
+    EXPECT_EQ(AssetBus::LoadBin("Coin"), std::nullopt);
+    EXPECT_EQ(AssetBus::LoadSprite("Note"), nullptr);
 
     EXPECT_THAT(Logs().Errors(),
-                ElementsAre("Cannot convert Host.TextAsset to Texture2D", "Cannot find Asset:coin in AssetBundle: main",
-                            "Cannot find asset : Coin"));
+                ElementsAre("Cannot convert Host.TextAsset to Texture2D",
+                            "Cannot cast asset coin from Host.Sprite to Host.Scenode",
+                            "Asset is not a Scenode, resName=coin", "Asset type mismatch, Host.Sprite != TextAsset",
+                            "Cannot find Asset:note in AssetBundle: main", "Cannot find asset : Note"));
     EXPECT_TRUE(hasNoTokens());
 }
 
