@@ -2,8 +2,6 @@
 
 #include "Host/Assets/AssetLibrary.h"
 
-#include <optional>
-
 namespace Host {
 
 /// An open archive of assets. An asset is unpacked when it is first asked for. `BundleArchive` has the file's format,

@@ -3,6 +3,7 @@
 #include "Base/Json.h"
 #include "Base/Strings.h"
 #include "VelkLite/Logger/Log.h"
+#include "VelkLite/Utils/LooseJson.h"
 
 #include <fmt/format.h>
 
@@ -11,28 +12,30 @@
 namespace VelkSdk {
 namespace {
 
+namespace LooseJson = Tech::Velk::Utils::LooseJson;
+
 constexpr double MillionthsPerUnit = 1e6;
 
 /// Its millionths still fit into 64 bits.
 constexpr double MaxPrice = 9e12;
 
-std::string textOf(const Base::Json& item, const char* key) {
-    const Base::Json member = item.value(key, Base::Json());
-    return member.is_string() ? member.get<std::string>() : member.is_null() ? std::string() : Base::JsonText(member);
-}
-
 std::shared_ptr<APIProduct> readProduct(const Base::Json& item) {
+    if (!item.is_object()) {
+        throw Base::FormatError("The item is no object");
+    }
+    const auto textOf = [&item](std::string_view key) { return LooseJson::TextOf(LooseJson::Member(item, key)); };
+
     // A double, rounded: neither a float nor truncation keeps 4.99 at 4,990,000 millionths.
-    const double price = Base::ParseNumber<double>(textOf(item, "price")).value_or(0);
+    const double price = Base::ParseNumber<double>(textOf("price")).value_or(0);
     if (!(std::abs(price) <= MaxPrice)) {
         throw Base::FormatError("The price is out of range");
     }
-    const std::string currency = textOf(item, "currency");
+    const std::string currency = textOf("currency");
     return std::make_shared<APIProduct>(APIProduct{
-        .ID = textOf(item, "id"),
-        .Name = textOf(item, "title"),
+        .ID = textOf("id"),
+        .Name = textOf("title"),
         .Type = "iOS Product",
-        .Desc = textOf(item, "desc"),
+        .Desc = textOf("desc"),
         .Price = std::llround(price * MillionthsPerUnit),
         .PriceStr = fmt::format("{}{:.7G}", currency, price),
         .Currency = currency,

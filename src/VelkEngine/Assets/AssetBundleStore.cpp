@@ -4,30 +4,29 @@
 #include "Base/Strings.h"
 #include "VelkEngine/Assets/BundleRegistry.h"
 #include "VelkLite/Logger/Log.h"
+#include "VelkLite/Utils/LooseJson.h"
 
 namespace Tech::Velk::Orvan::Assets {
 namespace {
 
+using Velk::Utils::LooseJson::Member;
+using Velk::Utils::LooseJson::TextOf;
+using Velk::Utils::LooseJson::TextsOf;
+
 BundleRegistry& registry() {
     return BundleRegistry::Instance();
-}
-
-template <class T>
-T member(const Base::Json& object, std::string_view key) {
-    const auto found = object.find(key);
-    return found != object.end() ? Base::JsonReader(*found, nullptr, key).As<T>() : T();
 }
 
 void addBundle(const Base::Json& desc) {
     if (!desc.is_object()) {
         throw Base::FormatError(Base::Format("{0} is no object", desc));
     }
-    const auto name = member<std::string>(desc, "name");
-    auto wrapper = Base::New<AssetBundleWrapper>(name, member<std::vector<std::string>>(desc, "deps"));
+    const std::string name = TextOf(Member(desc, "name"));
+    auto wrapper = Base::New<AssetBundleWrapper>(name, TextsOf(Member(desc, "deps")));
     if (registry().AssetBundles.insert_or_assign(name, std::move(wrapper)).second) {
         registry().Order.push_back(name);
     }
-    for (const std::string& asset : member<std::vector<std::string>>(desc, "assets")) {
+    for (const std::string& asset : TextsOf(Member(desc, "assets"))) {
         registry().ResMapping[asset] = name;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Base/Immortal.h"
 #include "Base/Strings.h"
+#include "VelkLite/Data/ResInfo.h"
 #include "VelkLite/Logger/Log.h"
 
 namespace Tech::Velk::Orvan::Assets {
@@ -12,10 +13,9 @@ BundleRegistry& BundleRegistry::Instance() {
 }
 
 std::string BundleRegistry::NormalName(std::string_view name) {
-    constexpr std::string_view extension = ".assetbundle";
     std::string normal = Base::ToLower(name);
-    if (normal.ends_with(extension)) {
-        normal.resize(normal.size() - extension.size());
+    if (normal.ends_with(Data::BundleExtension)) {
+        normal.resize(normal.size() - Data::BundleExtension.size());
     }
     return normal;
 }

@@ -52,9 +52,8 @@ std::shared_ptr<ResInfo> findResource(const std::string& name) {
 }
 
 std::string bundleResName(std::string_view name) {
-    constexpr std::string_view extension = ".assetbundle";
     std::string resName = Base::ToLower(name);
-    return resName.ends_with(extension) ? resName : resName.append(extension);
+    return resName.ends_with(Data::BundleExtension) ? resName : resName.append(Data::BundleExtension);
 }
 
 std::shared_ptr<ResInfo> findBundle(std::string_view name) {

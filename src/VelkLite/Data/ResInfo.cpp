@@ -5,6 +5,7 @@
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/DataUtils.h"
 #include "VelkLite/Utils/IOUtils.h"
+#include "VelkLite/Utils/LooseJson.h"
 #include "VelkLite/Utils/TimeUtils.h"
 
 #include <algorithm>
@@ -15,12 +16,9 @@ namespace {
 using Base::Json;
 using Utils::DataUtils;
 using Utils::IOUtils;
-
-// The list is made by other people's tools, so a number may come as a text and a text as a number.
-
-std::string textOf(const Json& node) {
-    return node.is_string() ? node.get<std::string>() : node.is_null() ? std::string() : Base::JsonText(node);
-}
+using Utils::LooseJson::Member;
+using Utils::LooseJson::TextOf;
+using Utils::LooseJson::TextsOf;
 
 template <class T>
 T numberOf(const Json& node) {
@@ -28,15 +26,7 @@ T numberOf(const Json& node) {
         const auto number = node.get<std::int64_t>();
         return std::in_range<T>(number) ? static_cast<T>(number) : 0;
     }
-    return Base::ParseNumber<T>(textOf(node)).value_or(0);
-}
-
-std::vector<std::string> textsOf(const Json& node) {
-    std::vector<std::string> texts;
-    if (node.is_array()) {
-        std::ranges::transform(node, std::back_inserter(texts), textOf);
-    }
-    return texts;
+    return Base::ParseNumber<T>(TextOf(node)).value_or(0);
 }
 
 void readJson(ResInfo& info, const Json& json) {
@@ -44,18 +34,13 @@ void readJson(ResInfo& info, const Json& json) {
         Log::Error("Bad ResInfo json data : {0}", json);
         return;
     }
-    const auto member = [&json](std::string_view key) -> const Json& {
-        static const Json missing;
-        const auto found = json.find(key);
-        return found != json.end() ? *found : missing;
-    };
-    info.Id = textOf(member("id"));
-    info.Name = textOf(member("name"));
-    info.Crc = numberOf<std::uint32_t>(member("crc"));
-    info.Size = numberOf<std::int64_t>(member("size"));
-    info.Time = numberOf<std::uint32_t>(member("time"));
-    info.Tags = textsOf(member("tags"));
-    info.Files = textsOf(member("files"));
+    info.Id = TextOf(Member(json, "id"));
+    info.Name = TextOf(Member(json, "name"));
+    info.Crc = numberOf<std::uint32_t>(Member(json, "crc"));
+    info.Size = numberOf<std::int64_t>(Member(json, "size"));
+    info.Time = numberOf<std::uint32_t>(Member(json, "time"));
+    info.Tags = TextsOf(Member(json, "tags"));
+    info.Files = TextsOf(Member(json, "files"));
 }
 
 void readValue(std::string& field, std::string_view value) {

@@ -11,6 +11,9 @@
 
 namespace Tech::Velk::Data {
 
+/// The resource of an asset bundle is named by the bundle's name in lower case, and this.
+inline constexpr std::string_view BundleExtension = ".assetbundle";
+
 /// Describes one file that the game ships or downloads. Reading a record checks nothing against any content.
 class ResInfo {
 public:
