@@ -7,11 +7,12 @@
 #include "Host/Zip/ZipWriter.h"
 #include "Pack/AssetFolder.h"
 #include "VelkLite/Utils/DataUtils.h"
-#include "VelkLite/Utils/Encoding.h"
+#include "VelkLite/Utils/KeySettings.h"
 
 namespace Pack {
 namespace {
 
+using Tech::Velk::Data::BundleExtension;
 using Tech::Velk::Data::ResInfo;
 using Tech::Velk::Data::ResInfoSet;
 
@@ -43,7 +44,7 @@ Base::Bytes MakePackage(const std::vector<Base::Bytes>& entries) {
         numbered.push_back({Base::ToText(numbered.size() + 1), content});
     }
     Base::Bytes package = Host::ZipEntries(numbered);
-    Utils::DataUtils::XorEncode(package, Utils::FromHex(Base::Settings::Get<std::string>("SysDataKey")));
+    Utils::DataUtils::XorEncode(package, Utils::KeySettings::HexKey("SysDataKey"));
     return package;
 }
 
@@ -64,6 +65,7 @@ ResInfoSet Build(const Options& options) {
             throw Base::ArgumentError(Base::Format("Two resources are named {0}", name));
         }
         auto record = ResInfo::FromData(name, content);
+        record->Time = 0; // The time of the run would make a new list, and so a new version, of the same content.
         record->AddTag(std::move(tags));
         Base::ReplaceFile(options.Output / record->Id, content);
         list.Add(std::move(record));
@@ -75,7 +77,7 @@ ResInfoSet Build(const Options& options) {
         for (const auto& file : bundle.Files) {
             files[file.filename()] = Base::ReadAllBytes(file);
         }
-        publish(bundle.Name + ".assetbundle", Host::BundleArchive::Pack(files, bundleKey));
+        publish(bundle.Name + std::string(BundleExtension), Host::BundleArchive::Pack(files, bundleKey));
         index.push_back({{"name", bundle.Name}, {"deps", bundle.Deps}, {"assets", bundle.Assets}});
     }
     publish("assets.json", textPackage(Base::JsonText(index)));

@@ -9,7 +9,8 @@
 #include "VelkEngine/Assets/AssetBus.h"
 #include "VelkEngine/Res/ResBus.h"
 #include "VelkLite/Utils/DataUtils.h"
-#include "VelkLite/Utils/Encoding.h"
+#include "VelkLite/Utils/IOUtils.h"
+#include "VelkLite/Utils/KeySettings.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +23,7 @@ using Support::PutFile;
 using Support::RunUntilDone;
 
 std::string entryOf(Base::Bytes package, const std::string& entry) {
-    Utils::DataUtils::XorDecode(package, Utils::FromHex(Base::Settings::Get<std::string>("SysDataKey")));
+    Utils::DataUtils::XorDecode(package, Utils::KeySettings::HexKey("SysDataKey"));
     return std::string(Base::AsText(VelkSdk::Plugins::NativeZip::NativeZipUtils::ReadFile(package, entry).value()));
 }
 
@@ -74,6 +75,20 @@ TEST_F(PackerTest, AnotherRunIntoACleanFolderChangesOnlyTheIdsOfWhatChanged) {
     for (const auto& record : before.AllRes()) {
         EXPECT_EQ(exists(Dir / "clean" / record->Id), record->Name != "ui.assetbundle") << record->Name;
     }
+}
+
+TEST_F(PackerTest, DerivedVersionFollowsTheContentAndNotTheClock) {
+    Options input = Input;
+    input.Version.reset();
+    const auto listsAfterBuild = [&] {
+        Build(input);
+        return Utils::IOUtils::FindFiles(input.Output, false, "list.*").size();
+    };
+    listsAfterBuild();
+    Base::Clock::Advance(std::chrono::hours(1));
+    EXPECT_EQ(listsAfterBuild(), 1U);
+    PutFile(Dir / "a.so", "changed");
+    EXPECT_EQ(listsAfterBuild(), 2U);
 }
 
 TEST_F(PackerTest, WhatTheClientCouldNotLoadIsRefused) {
