@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Zemlox/UI/DialogKey.h"
+#include "Zemlox/UI/DialogWrapper.h"
+
+namespace Velk::Zemlox::UI {
+
+/// The stack of open dialogs; see `IDialog` for how to write one.
+///
+/// The stack changes inside each call, so the questions below are answered at once. The screen follows: dialogs are
+/// built, animated and destroyed one after the other, as commands on `Root`. Main thread only.
+class UIManager {
+public:
+    UIManager() = delete;
+
+    // Sent after each `OnShow` and each `OnHide`, with the dialog's short class name as "TypeName".
+    static constexpr const char* Msg_OpenDialog = DialogWrapper::Msg_OpenDialog;
+    static constexpr const char* Msg_CloseDialog = DialogWrapper::Msg_CloseDialog;
+
+    /// Takes `root`, a node that fills a canvas, as the layer for dialogs, and measures the canvas and its safe area.
+    static void Init(const Host::Ref<Host::Scenode>& root);
+    static Host::Ref<Host::Scenode> Root();
+
+    /// Puts `dialog` on top, and hides the one underneath once the open effect has ended. Null, and an object that is
+    /// open already, are ignored.
+    static void Open(std::shared_ptr<IDialog> dialog);
+
+    /// Closes the topmost match: with its close effect, unless it is covered.
+    static void Close(DialogKey dialogOrType);
+
+    /// Closes all that lie above the topmost match, without effects.
+    static void CloseUntil(DialogKey typeOrDialog);
+
+    /// Closes all but the dialogs of exactly these classes, without effects: `CloseAll({&Base::Type::Of<Hud>()})`.
+    static void CloseAll(const std::vector<const Base::Type*>& exclude = {});
+
+    static bool IsOpen(DialogKey dialogOrType);
+    /// Whether the topmost match has been built and is not covered.
+    static bool IsShow(DialogKey dialogOrType);
+    static bool IsTop(DialogKey dialogOrType);
+    static bool IsExist(const std::shared_ptr<IDialog>& dialog) { return IsOpen(dialog); }
+    static int DialogsCount();
+
+    /// The topmost dialog of a class, or null.
+    static std::shared_ptr<IDialog> Find(const Base::Type& type);
+
+    template <std::derived_from<IDialog> T>
+    static std::shared_ptr<T> Find() {
+        return std::dynamic_pointer_cast<T>(Find(Base::Type::Of<T>()));
+    }
+};
+
+} // namespace Velk::Zemlox::UI
