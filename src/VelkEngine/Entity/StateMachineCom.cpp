@@ -51,6 +51,10 @@ void StateMachineCom::FroceChangeState(std::shared_ptr<IState> state) {
     if (const auto current = state_) {
         current->Stop(state);
     }
+    // `Stop` destroyed the entity. A state started now would never be stopped.
+    if (state && !liveEntity()) {
+        return;
+    }
     const auto oldState = std::exchange(state_, state);
     if (state) {
         state->Start(entity, oldState);

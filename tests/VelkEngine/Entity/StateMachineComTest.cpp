@@ -23,13 +23,18 @@ struct NotingState : IState {
         return AtBeat();
     }
 
-    void Stop(const StatePtr& newState) override { *Calls += Base::Format("{0}.Stop({1}) ", Name, newState); }
+    void Stop(const StatePtr& newState) override {
+        *Calls += Base::Format("{0}.Stop({1}) ", Name, newState);
+        AtStop();
+    }
+
     bool ChangeCheck(const Base::Type* stateType) override { return stateType == nullptr; }
     std::string ToString() const override { return Name; }
 
     std::string Name;
     std::string* Calls;
     std::function<StatePtr()> AtBeat = [] { return nullptr; };
+    std::function<void()> AtStop = [] {};
 };
 
 struct NotingMachine : StateMachineCom {
@@ -90,6 +95,13 @@ TEST_F(StateMachineComTest, DestroyingTheEntityInABeatStopsTheMachineForGood) {
     EXPECT_EQ(CallsIn(2), "a.Beat a.Stop() a> ");
     EXPECT_FALSE(machine->ChangeState(b));
     EXPECT_FALSE(Frames::FrameBus::Exist(machine));
+}
+
+TEST_F(StateMachineComTest, SuccessorIsNotStartedIfStopDestroysTheEntity) {
+    a->AtStop = [&] { entity->Destroy(); };
+    machine->FroceChangeState(b);
+    EXPECT_EQ(CallsIn(2), "a.Stop(b) a.Stop() a> ");
+    EXPECT_TRUE(machine->IsState(nullptr));
 }
 
 TEST_F(StateMachineComTest, FailedBeatRestsUntilTheNextChange) {
