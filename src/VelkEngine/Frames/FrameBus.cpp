@@ -94,7 +94,7 @@ void runDueItems(std::span<OnFrameItem> items, double frameTime) {
 
 void FrameBus::Add(const std::shared_ptr<IOnFrame>& obj, bool isWeak) {
     if (obj) {
-        enqueue(obj->GetIdentity(), OnFrameItem(obj, isWeak));
+        enqueue(obj->GetIdentity(), isWeak ? Request(WeakOnFrameItem(obj)) : Request(FixedOnFrameItem(obj)));
     }
 }
 

@@ -7,13 +7,10 @@
 
 namespace Tech::Velk::Orvan::Frames {
 
-/// An entry of `FrameBus`, which holds its target either fixed or weakly. Both kinds are one value type, so that a
-/// pass walks one array and makes one virtual call for each.
+/// An entry of `FrameBus`. Its two kinds below add no data and are kept by value as this class, so that a pass walks
+/// one array and makes one virtual call for each.
 class OnFrameItem {
 public:
-    OnFrameItem(const std::shared_ptr<IOnFrame>& obj, bool isWeak)
-        : obj_(isWeak ? nullptr : obj), ref_(obj), key_(obj->GetIdentity()) {}
-
     /// The delay before the next call, in seconds.
     float callTime = 0;
     /// The seconds since the last call. A sum of floats would make ten frames of 20 ms fall short of 0.2 s.
@@ -33,12 +30,28 @@ public:
     /// The type, the times and the target, for debugging.
     std::string Detail() const;
 
+protected:
+    OnFrameItem(const std::shared_ptr<IOnFrame>& obj, bool isWeak)
+        : obj_(isWeak ? nullptr : obj), ref_(obj), key_(obj ? obj->GetIdentity() : 0) {}
+
 private:
     float executeWeak() const;
 
     std::shared_ptr<IOnFrame> obj_;
     std::weak_ptr<IOnFrame> ref_;
     Base::Identity key_;
+};
+
+/// Keeps its target alive.
+class FixedOnFrameItem final : public OnFrameItem {
+public:
+    explicit FixedOnFrameItem(const std::shared_ptr<IOnFrame>& obj) : OnFrameItem(obj, false) {}
+};
+
+/// Leaves the bus once its target is gone.
+class WeakOnFrameItem final : public OnFrameItem {
+public:
+    explicit WeakOnFrameItem(const std::shared_ptr<IOnFrame>& obj) : OnFrameItem(obj, true) {}
 };
 
 } // namespace Tech::Velk::Orvan::Frames
