@@ -5,6 +5,7 @@
 #include "Base/Symbols.h"
 #include "Host/Assets/Asset.h"
 #include "Host/Scene/Assembler.h"
+#include "Host/Scene/Lifetime.h"
 
 namespace Host {
 namespace {
@@ -131,9 +132,7 @@ private:
     std::string place_;
 };
 
-} // namespace
-
-Ref<Scenode> ReadTemplate(std::string_view text, std::string name, const AssetResolver& findAsset) {
+Ref<Scenode> readTree(std::string_view text, std::string name, const AssetResolver& findAsset) {
     const Json json = Base::ParseJson(text);
     const Ref<Scenode> root = Assembler::NewNode(std::move(name), nullptr);
     TreeReader reader;
@@ -145,6 +144,29 @@ Ref<Scenode> ReadTemplate(std::string_view text, std::string name, const AssetRe
         throw Base::FormatError(Base::Format("node {0}: {1}", reader.Place(), error->Message()));
     }
     return root;
+}
+
+/// Every node and component, without a handle of any.
+std::vector<Object*> partsOf(const Scenode& root) {
+    std::vector<Object*> parts;
+    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(true)) {
+        parts.push_back(component.Get());
+        if (component == component->GetTransform()) {
+            parts.push_back(component->GetScenode().Get());
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+Ref<Scenode> ReadTemplate(std::string_view text, std::string name, const AssetResolver& findAsset) {
+    // With no handle held here, all that remain are the template's references to itself.
+    Scenode& root = *readTree(text, std::move(name), findAsset);
+    for (Object* const part : partsOf(root)) {
+        Lifetime::DiscountHandles(*part);
+    }
+    return &root;
 }
 
 Ref<Object> ReadDataAsset(std::string_view text, const AssetResolver& findAsset) {

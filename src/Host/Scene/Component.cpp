@@ -43,6 +43,9 @@ RoutineHandle Component::StartRoutine(std::shared_ptr<IRoutine> routine) {
     if (!routine) {
         throw Base::ArgumentError("There is no routine to start");
     }
+    if (!node_ && !IsDestroyed()) {
+        throw Base::StateError("A component starts routines only once it is on a scene object");
+    }
     return RoutineRunner::Start(this, std::move(routine));
 }
 

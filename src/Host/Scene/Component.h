@@ -27,7 +27,7 @@ public:
     bool IsActiveAndEnabled() const;
 
     /// Steps `routine` at once, and again after each wait that it asks for, while the scene object is active. It
-    /// rests while the object is inactive, and ends with the component.
+    /// rests while the object is inactive, and ends with the component. Throws `Base::StateError` in the constructor.
     RoutineHandle StartRoutine(std::shared_ptr<IRoutine> routine);
     void StopRoutine(RoutineHandle routine);
 

@@ -29,6 +29,10 @@ void Lifetime::Release(const Object& asset) {
     state().Assets.erase(asset.GetIdentity());
 }
 
+void Lifetime::DiscountHandles(Object& part) {
+    part.lifeline_->InnerHandles = part.lifeline_.use_count() - 1;
+}
+
 void Lifetime::Retire(Object& object) {
     if (object.IsDestroyed()) {
         return;

@@ -13,6 +13,9 @@ public:
     /// Lets go of an asset that has found another owner.
     static void Release(const Object& asset);
 
+    /// The handles that `part` has now are those of its own template, and do not count as uses from here on.
+    static void DiscountHandles(Object& part);
+
     /// Makes the handles of `object` test false, and keeps its memory until `FreeRetired`.
     static void Retire(Object& object);
 

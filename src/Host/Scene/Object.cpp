@@ -4,6 +4,8 @@
 #include "Base/Text.h"
 #include "Host/Scene/Lifetime.h"
 
+#include <utility>
+
 namespace Host {
 
 void Lifeline::ThrowUnusable(const Lifeline* lifeline) {
@@ -14,6 +16,13 @@ void Lifeline::ThrowUnusable(const Lifeline* lifeline) {
 }
 
 Object::Object() : lifeline_(std::make_shared<Lifeline>(Lifeline{.Identity = GetIdentity()})) {}
+
+Object::~Object() {
+    // An object that the host never came to own, such as one whose constructor failed, may have handles too.
+    if (std::exchange(lifeline_->IsAlive, false)) {
+        lifeline_->Type = &Base::Type::Of<Object>();
+    }
+}
 
 std::string Object::ToString() const {
     return Base::Format("{0} ({1})", Name(), GetType());
@@ -26,7 +35,7 @@ void Object::destroy() {
 }
 
 bool Object::isInUse() const {
-    return lifeline_.use_count() > 1 || weak_from_this().use_count() > 1;
+    return lifeline_.use_count() > 1 + lifeline_->InnerHandles || weak_from_this().use_count() > 1;
 }
 
 void Destroy(const Ref<Object>& object) {

@@ -16,6 +16,8 @@ struct Lifeline {
     Base::Identity Identity = 0;
     const Base::Type* Type = nullptr;
     bool IsAlive = true;
+    /// How many of the handles lie in the object's own template, and so do not keep that in use.
+    long InnerHandles = 0;
 
     [[noreturn]] static void ThrowUnusable(const Lifeline* lifeline);
 };
@@ -26,6 +28,8 @@ struct Lifeline {
 /// and still return safely. Main thread only, like all of the host unless a header says otherwise.
 class Object : public virtual Base::Object {
 public:
+    ~Object() override;
+
     virtual const std::string& Name() const { return name_; }
     virtual void SetName(std::string name) { name_ = std::move(name); }
 

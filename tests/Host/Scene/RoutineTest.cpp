@@ -82,5 +82,20 @@ TEST_F(Routines, MayFailStopThemselvesAndStartOthersInAStep) {
     EXPECT_THAT(started->Frames, ElementsAre(1, 2));
 }
 
+TEST_F(Routines, ConstructorCannotStartOneAndItsHandlesDieWithIt) {
+    static Ref<Component> escaped;
+    struct Hasty : Component {
+        Hasty() {
+            escaped = this;
+            StartRoutine(EveryFrame());
+        }
+    };
+    EXPECT_THROW(NewNode("owner")->AddComponent<Hasty>(), Base::StateError);
+
+    ASSERT_FALSE(escaped);
+    EXPECT_THROW(escaped->Name(), Base::StateError);
+    RunFrames();
+}
+
 } // namespace
 } // namespace Host
