@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <optional>
 
 namespace Host {
 namespace {
@@ -154,7 +155,8 @@ void Player::RunFrame() {
     Schedule::Run(Schedule::Phase::Late);
     LayoutController::RebuildChanged();
     if (window()) {
-        window()->Draw();
+        // A graphics device that fails must not end the game, which would then not save.
+        Base::TryOrReport([] { window()->Draw(); });
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Host/Device/Device.h"
 
-#include <optional>
+#include <string>
 
 namespace Host {
 

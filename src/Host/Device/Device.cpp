@@ -16,6 +16,7 @@ struct State {
 
     std::atomic<int> Width = Options.Screen.Size.x;
     std::atomic<int> Height = Options.Screen.Size.y;
+    std::atomic<float> DisplayDpi = 160;
     std::atomic<std::optional<bool>> IsReachable;
 };
 
@@ -36,12 +37,15 @@ void Device::Configure(const DeviceOptions& options) {
         throw Base::IOError(Base::Format("Cannot make {0}: {1}", options.DataDir, error.message()));
     }
     state().Options = options;
-    const bool isHandheld = options.Profile == Profile::Android || options.Profile == Profile::IOS;
-    state().Info.Type = isHandheld ? DeviceType::Handheld : DeviceType::Desktop;
+    state().Info.Type = IsHandheld() ? DeviceType::Handheld : DeviceType::Desktop;
 }
 
 Profile Device::GetProfile() {
     return state().Options.Profile;
+}
+
+bool Device::IsHandheld() {
+    return GetProfile() == Profile::Android || GetProfile() == Profile::IOS;
 }
 
 const DeviceInfo& Device::Info() {
@@ -83,7 +87,7 @@ int Screen::Height() {
 }
 
 float Screen::Dpi() {
-    return state().Options.Screen.Dpi;
+    return state().Options.Screen.Dpi.value_or(state().DisplayDpi);
 }
 
 Rect Screen::SafeArea() {
@@ -98,6 +102,13 @@ void Screen::Resize(Vector2Int size) {
     }
     state().Width = size.x;
     state().Height = size.y;
+}
+
+void Screen::SetDisplayDpi(float dpi) {
+    // Projectors and virtual displays make up their physical size.
+    if (dpi >= 50 && dpi <= 1000) {
+        state().DisplayDpi = dpi;
+    }
 }
 
 } // namespace Host

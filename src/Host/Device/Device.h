@@ -3,6 +3,7 @@
 #include "Host/Scene/Math.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace Host {
@@ -44,7 +45,8 @@ struct DeviceInfo {
 
 struct ScreenInfo {
     Vector2Int Size{540, 960};
-    float Dpi = 160;
+    /// Unless set, that of the window's display, or 160 if there is none that tells.
+    std::optional<float> Dpi;
     /// The pixels that a notch or rounded corners take from each edge.
     int InsetTop = 0;
     int InsetBottom = 0;
@@ -71,6 +73,8 @@ public:
     static void Configure(const DeviceOptions& options);
 
     static Profile GetProfile();
+    /// Whether the profile is that of a phone.
+    static bool IsHandheld();
     static const DeviceInfo& Info();
     static Language SystemLanguage();
 
@@ -91,11 +95,14 @@ public:
 
     static int Width();
     static int Height();
+    static Vector2 Size() { return {Width(), Height()}; }
     static float Dpi();
     static Rect SafeArea();
 
     /// Called when the window changes its size.
     static void Resize(Vector2Int size);
+    /// Called with what the window's display says. A figure that no real screen has is ignored.
+    static void SetDisplayDpi(float dpi);
 };
 
 } // namespace Host

@@ -4,6 +4,7 @@
 #include "Base/Immortal.h"
 #include "Host/Display/TextDrawing.h"
 #include "Host/Render/ActiveSet.h"
+#include "Host/Render/SpriteRenderer.h"
 #include "Host/Scene/Scenode.h"
 
 #include <algorithm>

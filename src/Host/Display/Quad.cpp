@@ -16,10 +16,6 @@ using Light = glm::vec4;
 
 constexpr float MaxSamplesPerAxis = 64;
 
-std::uint8_t toByte(float channel) {
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
-}
-
 /// Reads the source rectangle of a quad.
 class Sampler {
 public:
@@ -88,7 +84,7 @@ Pixel tinted(Light light, Color tint) {
 } // namespace
 
 Pixel PixelOf(Color color) {
-    return {toByte(color.b), toByte(color.g), toByte(color.r), toByte(color.a)};
+    return {Color::ToByte(color.b), Color::ToByte(color.g), Color::ToByte(color.r), Color::ToByte(color.a)};
 }
 
 PixelBox BoundsOf(const Quad& quad, PixelBox limit) {

@@ -42,8 +42,7 @@ public:
             throw Base::StateError("Cannot open a window: there is no display");
         }
         // On the desktop `Input` makes a finger of the mouse. A phone's profile run in a window needs one from SDL.
-        const bool isPhone = Device::GetProfile() == Profile::Android || Device::GetProfile() == Profile::IOS;
-        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, isPhone ? "1" : "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, Device::IsHandheld() ? "1" : "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
@@ -112,6 +111,9 @@ bool Window::IsDisplayAvailable() {
 Window::Window(const std::string& title, Listener listener)
     : impl_(std::make_unique<Impl>(title, std::move(listener))) {
     impl_->FollowSize();
+    if (float dpi = 0; SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(impl_->Handle.get()), &dpi, nullptr, nullptr) == 0) {
+        Screen::SetDisplayDpi(dpi);
+    }
 }
 
 Window::~Window() = default;

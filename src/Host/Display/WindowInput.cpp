@@ -10,7 +10,7 @@ namespace {
 
 /// From fractions of the window, counted from its upper-left corner.
 Vector2 toScreen(Vector2 part) {
-    return Vector2(part.x, 1 - part.y) * Vector2(Screen::Width(), Screen::Height());
+    return Vector2(part.x, 1 - part.y) * Screen::Size();
 }
 
 } // namespace

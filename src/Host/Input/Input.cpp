@@ -108,7 +108,7 @@ bool liftFinger(int fingerId, Base::Duration time) {
 }
 
 bool mouseActsAsFinger() {
-    return Device::GetProfile() == Profile::Desktop || Device::GetProfile() == Profile::Editor;
+    return !Device::IsHandheld();
 }
 
 bool moveMouse(Vector2 position) {

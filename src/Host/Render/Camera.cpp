@@ -11,10 +11,6 @@
 namespace Host {
 namespace {
 
-Vector2 screenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
-
 /// The pixels for each world unit; in a perspective view, at a distance of 1.
 float zoom(const Camera& camera, float pictureHeight) {
     const float halfView =
@@ -28,10 +24,6 @@ DESCRIBE_TYPE(Camera) {
     type.Field(MEMBER(IsMain)).Field(MEMBER(Orthographic)).Field(MEMBER(OrthographicSize)).Field(MEMBER(FieldOfView));
     type.Field(MEMBER(NearClip)).Field(MEMBER(FarClip));
     type.Field(MEMBER(Depth)).Field(MEMBER(LayerMask)).Field(MEMBER(Background));
-}
-
-DESCRIBE_TYPE(SpriteRenderer) {
-    type.Field(MEMBER(Sprite)).Field(MEMBER(Color)).Field(MEMBER(SortingOrder));
 }
 
 Ref<Camera> Camera::Main() {
@@ -60,20 +52,20 @@ Matrix Camera::WorldToPicture(Vector2 size) const {
 }
 
 Vector3 Camera::WorldToScreen(Vector3 worldPoint) const {
-    const glm::vec4 point = WorldToPicture(screenSize()) * glm::vec4(worldPoint, 1);
+    const glm::vec4 point = WorldToPicture(Screen::Size()) * glm::vec4(worldPoint, 1);
     // A point in the camera's own plane has no place on the screen.
     return point.w == 0 ? Vector3() : Vector3(Vector2(point) / point.w, point.z);
 }
 
 Vector3 Camera::ScreenToWorld(Vector3 screenPoint) const {
-    const Vector2 offset = (Vector2(screenPoint) - screenSize() / 2.0F) / zoom(*this, screenSize().y);
+    const Vector2 offset = (Vector2(screenPoint) - Screen::Size() / 2.0F) / zoom(*this, Screen::Size().y);
     const Vector3 seen(Orthographic ? offset : offset * screenPoint.z, screenPoint.z);
     return GetTransform()->Position() + GetTransform()->Rotation() * seen;
 }
 
 Ray Camera::ScreenPointToRay(Vector2 screenPoint) const {
     // Not from two world points, whose difference loses its digits far from the origin.
-    const Vector2 offset = (screenPoint - screenSize() / 2.0F) / zoom(*this, screenSize().y);
+    const Vector2 offset = (screenPoint - Screen::Size() / 2.0F) / zoom(*this, Screen::Size().y);
     const Vector3 direction = glm::normalize(Vector3(Orthographic ? Vector2() : offset, 1));
     return {ScreenToWorld({screenPoint, NearClip}), GetTransform()->Rotation() * direction};
 }
@@ -84,14 +76,6 @@ void Camera::OnEnable() {
 
 void Camera::OnDisable() {
     ActiveSet<Camera>::Remove(this);
-}
-
-void SpriteRenderer::OnEnable() {
-    ActiveSet<SpriteRenderer>::Add(this);
-}
-
-void SpriteRenderer::OnDisable() {
-    ActiveSet<SpriteRenderer>::Remove(this);
 }
 
 } // namespace Host

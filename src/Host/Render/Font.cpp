@@ -96,10 +96,6 @@ private:
 
 DESCRIBE_TYPE(Font) {}
 
-DESCRIBE_TYPE(Material) {
-    type.Field(MEMBER(Tint));
-}
-
 Font::Font(Base::Bytes file) : Font(std::make_unique<Face>(std::move(file))) {}
 Font::Font(std::unique_ptr<Face> face) : face_(std::move(face)) {}
 Font::~Font() = default;

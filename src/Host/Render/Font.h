@@ -47,11 +47,4 @@ private:
     std::unique_ptr<Face> face_;
 };
 
-/// A look that images and texts may share.
-class Material : public DataAsset {
-public:
-    /// Multiplies the colour of whatever is drawn with the material.
-    Color Tint;
-};
-
 } // namespace Host

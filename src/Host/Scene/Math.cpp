@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -16,10 +15,6 @@ void expectSize(const Base::JsonReader& json, std::size_t size) {
     if (json.Size() != size) {
         json.Fail(Base::Format("expected {0} numbers, found {1}", size, json.Size()));
     }
-}
-
-int toByte(float channel) {
-    return channel > 0 ? static_cast<int>(std::lround(std::min(channel, 1.0F) * 255)) : 0;
 }
 
 } // namespace
@@ -61,8 +56,18 @@ std::string Rect::ToString() const {
     return fmt::format("(x:{:.2f}, y:{:.2f}, width:{:.2f}, height:{:.2f})", x, y, width, height);
 }
 
+std::optional<Color> Color::FromHex(std::string_view digits) {
+    std::uint32_t rgba = 0;
+    const char* const end = digits.data() + digits.size();
+    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) {
+        return std::nullopt;
+    }
+    const auto channel = [&](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
+    return Color{channel(24), channel(16), channel(8), channel(0)};
+}
+
 std::string Color::ToString() const {
-    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", toByte(r), toByte(g), toByte(b), toByte(a));
+    return fmt::format("#{:02X}{:02X}{:02X}{:02X}", ToByte(r), ToByte(g), ToByte(b), ToByte(a));
 }
 
 } // namespace Host
@@ -132,13 +137,11 @@ void JsonForm<Host::Color>::Read(const JsonReader& json, Host::Color& color) {
     if (text.size() == 7) {
         text += "FF";
     }
-    std::uint32_t rgba = 0;
-    const char* const end = text.data() + text.size();
-    if (text.size() != 9 || text.front() != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
+    const auto parsed = text.starts_with('#') ? Host::Color::FromHex(text.substr(1)) : std::nullopt;
+    if (!parsed) {
         json.Fail("expected \"#RRGGBB\" or \"#RRGGBBAA\"");
     }
-    const auto channel = [&](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
-    color = {channel(24), channel(16), channel(8), channel(0)};
+    color = *parsed;
 }
 
 void JsonForm<Host::Color>::Write(const JsonWriter& json, const Host::Color& color) {

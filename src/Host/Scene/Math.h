@@ -9,6 +9,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 namespace Host {
 
 // In the world x points right, y up and z away from an unrotated camera. On the screen the unit is a pixel, and the
@@ -51,6 +55,14 @@ struct Color {
     float g = 1;
     float b = 1;
     float a = 1;
+
+    /// From "RRGGBBAA"; nothing for any other text.
+    static std::optional<Color> FromHex(std::string_view digits);
+
+    /// A channel from 0 to 255. What lies outside is clamped, and NaN is 0.
+    static std::uint8_t ToByte(float channel) {
+        return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0F) * 255 + 0.5F) : 0;
+    }
 
     std::string ToString() const;
     bool operator==(const Color&) const = default;

@@ -95,7 +95,7 @@ void Canvas::OnLateUpdate() {
 }
 
 float CanvasScaler::ScaleFactor() const {
-    const Vector2 ratio = Vector2(Screen::Width(), Screen::Height()) / ReferenceResolution;
+    const Vector2 ratio = Screen::Size() / ReferenceResolution;
     // The geometric mean: a screen twice as wide and half as high as the reference is at scale 1 halfway.
     const float scale = std::pow(ratio.x, 1 - MatchWidthOrHeight) * std::pow(ratio.y, MatchWidthOrHeight);
     return std::isnormal(scale) && scale > 0 ? scale : 1;

@@ -2,6 +2,7 @@
 
 #include "Base/Event.h"
 #include "Host/Render/Font.h"
+#include "Host/Render/Material.h"
 #include "Host/Render/Texture.h"
 #include "Host/Ui/RectTransform.h"
 

@@ -7,13 +7,6 @@
 #include <cmath>
 
 namespace Host {
-namespace {
-
-Vector2 screenSize() {
-    return {Screen::Width(), Screen::Height()};
-}
-
-} // namespace
 
 DESCRIBE_TYPE(RectTransform) {
     type.Property("AnchorMin", &RectTransform::AnchorMin, &RectTransform::SetAnchorMin);
@@ -62,7 +55,7 @@ void RectTransform::SetAnchoredPosition(Vector2 position) {
 
 Vector2 RectTransform::SizeDelta() const {
     const auto scale = screenScale();
-    return scale ? screenSize() / *scale : sizeDelta_;
+    return scale ? Screen::Size() / *scale : sizeDelta_;
 }
 
 void RectTransform::SetSizeDelta(Vector2 size) {
@@ -96,7 +89,7 @@ std::optional<Vector2> RectTransform::ScreenToLocal(Vector2 screenPoint, const R
 
 Vector3 RectTransform::LocalPosition() const {
     if (screenScale()) {
-        return {screenSize() * pivot_, 0};
+        return {Screen::Size() * pivot_, 0};
     }
     return {anchorPoint() + anchoredPosition_, Transform::LocalPosition().z};
 }

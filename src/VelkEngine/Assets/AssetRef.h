@@ -2,6 +2,7 @@
 
 #include "Host/Audio/AudioClip.h"
 #include "Host/Render/Font.h"
+#include "Host/Render/Material.h"
 #include "Host/Render/Texture.h"
 #include "Host/Scene/Scenode.h"
 

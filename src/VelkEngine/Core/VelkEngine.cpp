@@ -126,7 +126,7 @@ bool VelkEngine::IsIOS() {
 }
 
 bool VelkEngine::IsMobile() {
-    return IsAndroid() || IsIOS();
+    return Host::Device::IsHandheld();
 }
 
 bool VelkEngine::InEditor() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Host/Render/Font.h"
+#include "Host/Render/Material.h"
 
 #include <optional>
 #include <string_view>

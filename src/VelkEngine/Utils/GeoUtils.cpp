@@ -184,7 +184,7 @@ Vector3 GeoUtils::ScreenPosToPlanePos(const Host::Ref<Host::Camera>& camera, Vec
 }
 
 std::vector<Vector3> GeoUtils::ScreenToScenePoints(const Host::Ref<Host::Camera>& camera) {
-    const Vector2 screen(Host::Screen::Width(), Host::Screen::Height());
+    const Vector2 screen = Host::Screen::Size();
     const auto seenAt = [&](Vector2 corner) { return onGround(ScreenPosToPlanePos(camera, corner * screen, 0)); };
     const std::array seen{seenAt({0, 0}), seenAt({0, 1}), seenAt({1, 1}), seenAt({1, 0})};
 

@@ -7,20 +7,14 @@
 #include "VelkEngine/Utils/UIExtension.h"
 
 namespace Tech::Velk::Orvan::Utils {
-namespace {
 
+using Host::Screen;
 using Host::Vector2;
 
-Vector2 screenSize() {
-    return Vector2(Host::Screen::Width(), Host::Screen::Height());
-}
-
-} // namespace
-
 Host::Rect OGUIUtils::CalculateUISafeArea(Vector2 canvasSize) {
-    const Host::Rect safe = Host::Screen::SafeArea();
-    const Vector2 corner = canvasSize * (safe.Position() - screenSize() * 0.5F) / screenSize();
-    const Vector2 size = canvasSize * safe.Size() / screenSize();
+    const Host::Rect safe = Screen::SafeArea();
+    const Vector2 corner = canvasSize * (safe.Position() - Screen::Size() * 0.5F) / Screen::Size();
+    const Vector2 size = canvasSize * safe.Size() / Screen::Size();
     return {corner.x, corner.y, size.x, size.y};
 }
 
@@ -30,11 +24,11 @@ Vector2 OGUIUtils::WorldPosToUIPos(Host::Vector3 worldPos, const RectRef& canvas
 }
 
 Vector2 OGUIUtils::ScreenPosToUIPos(Vector2 screenPos, const RectRef& canvasRect) {
-    return canvasRect->SizeDelta() * (screenPos / screenSize() - 0.5F);
+    return canvasRect->SizeDelta() * (screenPos / Screen::Size() - 0.5F);
 }
 
 Vector2 OGUIUtils::UIPosToScreenPos(Vector2 canvasPos, const RectRef& canvasRect) {
-    return (canvasPos / canvasRect->GetRect().Size() + 0.5F) * screenSize();
+    return (canvasPos / canvasRect->GetRect().Size() + 0.5F) * Screen::Size();
 }
 
 bool OGUIUtils::IsPointerOverScenode() {

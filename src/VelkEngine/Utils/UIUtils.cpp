@@ -10,7 +10,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <cmath>
 
 namespace Tech::Velk::Orvan::Utils {
@@ -129,13 +128,11 @@ std::string UIUtils::ColorToHex(Host::Color color) {
 }
 
 Host::Color UIUtils::HexToColor(std::string_view hex) {
-    constexpr std::size_t Digits = 8;
-    std::uint32_t rgba = 0;
-    if (hex.size() < Digits || std::from_chars(hex.data(), hex.data() + Digits, rgba, 16).ptr != hex.data() + Digits) {
+    const auto color = Host::Color::FromHex(hex.substr(0, 8));
+    if (!color) {
         throw Base::FormatError(Base::Format("\"{0}\" is no colour of the form RRGGBBAA", hex));
     }
-    const auto channel = [rgba](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
-    return {channel(24), channel(16), channel(8), channel(0)};
+    return *color;
 }
 
 } // namespace Tech::Velk::Orvan::Utils

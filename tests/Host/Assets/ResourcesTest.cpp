@@ -2,6 +2,7 @@
 
 #include "Base/Describe.h"
 #include "Host/Render/Font.h"
+#include "Host/Render/Material.h"
 #include "Host/Render/Texture.h"
 #include "Host/Scene/Scene.h"
 #include "Support/HostTest.h"
@@ -151,6 +152,27 @@ TEST_F(BuiltIn, UnloadingTakesOnlyWhatNobodyRefersTo) {
     EXPECT_FALSE(copiedTexture.expired());
     EXPECT_TRUE(droppedTexture.expired());
     EXPECT_TRUE(partOfTemplate->Picture->Texture());
+}
+
+TEST_F(BuiltIn, TemplateIsNotKeptInUseByItsOwnReferences) {
+    Put("wired.scenode", R"({"Components": {"Holder": {"Node": "#A", "Partner": "#A"}},
+                             "Children": [{"Name": "A", "Components": {"Holder": {"Node": "#"}}}]})");
+    auto wired = Resources::Load<Scenode>("wired");
+    const auto watched = wired->weak_from_this();
+    const auto copy = Instantiate(wired);
+    const auto survivesUnloading = [&] {
+        UnloadUnusedAssets();
+        Support::RunFrames();
+        return !watched.expired();
+    };
+    EXPECT_TRUE(survivesUnloading());
+
+    auto part = std::exchange(wired, nullptr)->GetComponent<Holder>()->Partner;
+    EXPECT_TRUE(survivesUnloading());
+
+    part = nullptr;
+    EXPECT_FALSE(survivesUnloading());
+    EXPECT_EQ(copy->GetComponent<Holder>()->Partner->Node, copy);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Host/Render/SpriteRenderer.h"
 #include "PictureTest.h"
 
 namespace Host {

@@ -65,6 +65,16 @@ TEST(StartedPlayer, ReportsFailuresToTheConsoleAndRefusesAFrameWithinAFrame) {
     EXPECT_THAT(errors, testing::HasSubstr("from inside a frame"));
 }
 
+TEST(StartedPlayer, TakesTheDisplaysDpiIfThatIsCredibleAndNoneWasGiven) {
+    Screen::SetDisplayDpi(0);
+    EXPECT_EQ(Screen::Dpi(), 160);
+    Screen::SetDisplayDpi(96);
+    EXPECT_EQ(Screen::Dpi(), 96);
+    Player::Start({.Device = {.Screen = {.Dpi = 320}}});
+    EXPECT_EQ(Screen::Dpi(), 320);
+    Player::Quit();
+}
+
 TEST(StartedPlayer, DescribesTheDeviceItWasGiven) {
     const auto data = Support::NewTempDir() / "new/data";
     ::setenv("LC_ALL", "zh_TW.UTF-8", 1);

@@ -1,4 +1,5 @@
 #include "Host/Assets/Asset.h"
+#include "Host/Render/SpriteRenderer.h"
 #include "Host/Scene/Scenode.h"
 #include "Host/Scene/Transform.h"
 #include "Support/EngineTest.h"
@@ -95,6 +96,31 @@ TEST_F(GroundAndImageTest, GridCoversTheViewAndGivesUpAtTheHorizon) {
 
     camera->GetTransform()->SetRotation(Host::FromEuler({45, 0, 0}));
     EXPECT_THAT(GeoUtils::ScreenToScenePoints(camera), IsEmpty());
+}
+
+TEST_F(GroundAndImageTest, OrthographicCameraLooksAlongParallelLines) {
+    const auto camera = Host::Scenode::New()->AddComponent<Host::Camera>();
+    camera->Orthographic = true;
+    camera->GetTransform()->SetPosition({0, 30, 0});
+    camera->GetTransform()->SetRotation(Host::FromEuler({90, 0, 0}));
+    EXPECT_LT(glm::distance(GeoUtils::ScreenPosToPlanePos(camera, {400, 300}, 1), Vector3(5, 1, 2.5F)), 1e-4F);
+}
+
+TEST_F(GroundAndImageTest, CameraPictureHasItsOwnSizeAndTheCamerasView) {
+    constexpr Host::Pixel Red{0, 0, 255, 255};
+    constexpr Host::Pixel Black{0, 0, 0, 255};
+    const auto camera = Host::Scenode::New()->AddComponent<Host::Camera>();
+    camera->Orthographic = true;
+    const auto texture = Host::NewAsset<Host::Texture2D>(1, 1);
+    texture->SetPixels(std::array{Red});
+    texture->Apply();
+    const auto renderer = Host::Scenode::New()->AddComponent<Host::SpriteRenderer>();
+    renderer->Sprite = ImageUtils::TextureToSprite(texture);
+    renderer->GetTransform()->SetPosition({2.5F, 2.5F, 1});
+    renderer->GetTransform()->SetLocalScale({500, 500, 1});
+
+    EXPECT_THAT(ImageUtils::CameraPicture(camera, 4, 2)->GetPixels(0, 0, 4, 2),
+                ElementsAre(Black, Black, Black, Black, Black, Black, Red, Black));
 }
 
 TEST_F(GroundAndImageTest, ImagesAreDecodedCutAndScaled) {

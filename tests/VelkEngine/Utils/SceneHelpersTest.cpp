@@ -1,3 +1,4 @@
+#include "Host/Input/Input.h"
 #include "Support/EngineTest.h"
 #include "VelkEngine/Entity/AOnFrameCom.h"
 #include "VelkEngine/Utils/ComUtils.h"
@@ -168,6 +169,61 @@ TEST_F(UIUtilsTest, ScreenAndCanvasPositionsConvertBothWays) {
     EXPECT_EQ(UIUtils::ScreenPosToUIPos(canvas, {540, 960}, panel), Vector2(-200, -300));
     EXPECT_FLOAT_EQ(UIUtils::ScreenPixels2Cm(100), 1);
 }
+
+TEST_F(UIUtilsTest, LocalPositionsGainTheWorldPositionOfEachLevel) {
+    canvas->GetScenode()->AddComponent<Host::CanvasScaler>()->ReferenceResolution = {540, 960};
+    const auto child = AddRect(panel, "child", {10, 0});
+    // In canvas units from the screen's corner, the panel is at (470, 780) and its child at (480, 780).
+    EXPECT_EQ(UIUtils::LocalToCanvasPos(canvas, {1, 2}, child), Vector2(951, 1562));
+    EXPECT_EQ(UIUtils::CanvasToLocalPos(canvas, {951, 1562}, child), Vector2(1, 2));
+    EXPECT_EQ(UIUtils::LocalToCanvasPos(canvas, {1, 2}, canvasRect), Vector2(1, 2));
+}
+
+TEST_F(UIUtilsTest, WorldPointIsPlacedByTheMainCameraUnlessAnotherIsGiven) {
+    const auto camera = Host::Scenode::New()->AddComponent<Host::Camera>();
+    camera->Orthographic = true;
+    EXPECT_EQ(OGUIUtils::WorldPosToUIPos({0, 2.5F, 1}, canvasRect, camera), Vector2(0, 480));
+    EXPECT_THROW(OGUIUtils::WorldPosToUIPos({0, 2.5F, 1}, canvasRect), Base::StateError);
+    camera->IsMain = true;
+    EXPECT_EQ(OGUIUtils::WorldPosToUIPos({0, -5, 1}, canvasRect), Vector2(0, -960));
+}
+
+class PointerOverUITest : public UIUtilsTest, public testing::WithParamInterface<Host::Profile> {
+    void Configure(Host::PlayerOptions& options) override {
+        UIUtilsTest::Configure(options);
+        options.Device.Profile = GetParam();
+    }
+};
+
+TEST_P(PointerOverUITest, AsksTheMouseOnTheDesktopAndTheFirstFingerOnAPhone) {
+    constexpr Vector2 OnPanel(740, 1260);
+    constexpr Vector2 Beside(10, 10);
+    panel->GetScenode()->AddComponent<Host::Image>();
+    canvas->GetScenode()->AddComponent<Host::GraphicRaycaster>();
+    EXPECT_FALSE(UIUtils::IsPointerOverUIObject(OnPanel));
+    canvas->GetScenode()->AddComponent<Host::EventSystem>();
+    const auto otherCanvas = Host::Scenode::New()->AddComponent<Host::Canvas>();
+    otherCanvas->GetScenode()->AddComponent<Host::GraphicRaycaster>();
+
+    EXPECT_TRUE(UIUtils::IsPointerOverUIObject(OnPanel));
+    EXPECT_FALSE(UIUtils::IsPointerOverUIObject(Beside));
+    EXPECT_TRUE(UIUtils::IsPointerOverUIObject(canvas, OnPanel));
+    EXPECT_FALSE(UIUtils::IsPointerOverUIObject(otherCanvas, OnPanel));
+
+    const bool isPhone = GetParam() == Host::Profile::Android;
+    Host::InputFeed::MouseMove(OnPanel);
+    Support::RunFrames();
+    EXPECT_EQ(OGUIUtils::IsPointerOverScenode(), !isPhone);
+    EXPECT_EQ(UIUtils::GetMouseCanvasPos(canvas), Vector2(200, 300));
+
+    Host::InputFeed::MouseMove(Beside);
+    Host::InputFeed::FingerDown(3, OnPanel);
+    Host::InputFeed::FingerDown(4, Beside);
+    Support::RunFrames();
+    EXPECT_EQ(OGUIUtils::IsPointerOverScenode(), isPhone);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, PointerOverUITest, testing::Values(Host::Profile::Desktop, Host::Profile::Android));
 
 TEST(UIColorTest, HexRoundsToEvenAndRejectsWhatIsNoColour) {
     EXPECT_EQ(UIUtils::ColorToHex({1, 0.5F, 0, 2}), "FF80001FE");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Render/Camera.h"
+#include "Host/Render/SpriteRenderer.h"
 #include "VelkEngine/Assets/AssetRefHandler.h"
 
 namespace Tech::Velk::Orvan::Assets::Coms {
