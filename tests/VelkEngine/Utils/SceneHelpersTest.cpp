@@ -1,4 +1,5 @@
 #include "Host/Input/Input.h"
+#include "Host/Ui/EventSystem.h"
 #include "Support/EngineTest.h"
 #include "VelkEngine/Entity/AOnFrameCom.h"
 #include "VelkEngine/Utils/ComUtils.h"
