@@ -1,5 +1,6 @@
 #include "Zemlox/UI/DialogWrapper.h"
 
+#include "Host/Ui/Graphic.h"
 #include "VelkEngine/OGUI/BindEventsComs.h"
 #include "VelkEngine/OGUI/UIEventsBindBus.h"
 #include "VelkEngine/Utils/UIExtension.h"

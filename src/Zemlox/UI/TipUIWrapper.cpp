@@ -1,5 +1,6 @@
 #include "Zemlox/UI/TipUIWrapper.h"
 
+#include "Host/Ui/Graphic.h"
 #include "VelkEngine/Assets/AssetBus.h"
 #include "VelkEngine/OGUI/UIEventsBindBus.h"
 #include "VelkEngine/Utils/OrvanExtension.h"
