@@ -29,12 +29,10 @@ State& state() {
 
 void Device::Configure(const DeviceOptions& options) {
     Screen::Resize(options.Screen.Size);
-    std::error_code error;
     if (!options.DataDir.empty()) {
-        std::filesystem::create_directories(options.DataDir, error);
-    }
-    if (error) {
-        throw Base::IOError(Base::Format("Cannot make {0}: {1}", options.DataDir, error.message()));
+        // The host runs without it. The game finds out when it first saves, and can then tell the player.
+        std::error_code ignored;
+        std::filesystem::create_directories(options.DataDir, ignored);
     }
     state().Options = options;
     state().Info.Type = IsHandheld() ? DeviceType::Handheld : DeviceType::Desktop;

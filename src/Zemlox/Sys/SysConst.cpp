@@ -14,11 +14,19 @@ namespace {
 
 constexpr std::string_view RevenueKey = "FirebaseTaichiTotalRevenue";
 
+std::string requiredText(std::string_view member) {
+    std::string text = Base::Settings::Get<std::string>(member);
+    if (text.empty()) {
+        Base::Settings::Fail(member, "expected a text that is not empty");
+    }
+    return text;
+}
+
 struct BuildKeys {
     Base::Bytes SysData = KeySettings::HexKey("SysDataKey");
-    std::string AssetBundle = Base::Settings::Get<std::string>("AssetBundleKey");
-    std::string Server = Base::Settings::Get<std::string>("ServerKey");
-    std::string PayServer = Base::Settings::Get<std::string>("PayServerKey");
+    std::string AssetBundle = requiredText("AssetBundleKey");
+    std::string Server = requiredText("ServerKey");
+    std::string PayServer = requiredText("PayServerKey");
     PacketKeys Packets = KeySettings::HexKeys("Keys");
 };
 
@@ -98,9 +106,7 @@ void SysConst::CheckSettings() {
     buildKeys();
 
     // These are first needed much later: in the middle of a purchase is no time to find one missing.
-    if (Settings::Get<std::string>("CheckCode").empty()) {
-        Settings::Fail("CheckCode", "expected a text that is not empty");
-    }
+    requiredText("CheckCode");
     const auto orderKeys = Settings::Get<std::vector<std::string>>("OrderKeys");
     if (orderKeys.empty() || std::ranges::any_of(orderKeys, &std::string::empty)) {
         Settings::Fail("OrderKeys", "expected texts that are not empty");
