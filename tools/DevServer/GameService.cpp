@@ -114,7 +114,10 @@ Reply GameService::point(const std::map<std::string, std::string>& query) const 
     return {"ok"};
 }
 
-Reply GameService::file(const std::string& name) const {
+Reply GameService::file(std::string name) const {
+    if (const auto parts = Base::Split(name, '.'); parts.size() == 3 && parts[0] == "list" && parts[2] == "latest") {
+        name = Base::Format("list.{0}.{1}", parts[1], latestVersion(site_, parts[1]));
+    }
     if (!Base::IsPlainFileName(name) || !fs::is_regular_file(site_ / name)) {
         return {"No such file", 404};
     }

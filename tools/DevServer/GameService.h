@@ -29,7 +29,7 @@ struct Reply {
 ///     /packet       request 1 names the resources; any other request is echoed
 ///     /log/point    a progress point
 ///     /log/error    an error report
-///     /res/<name>   a file of the site: a resource list or a resource
+///     /res/<name>   a file of the site: a resource or a list, whose version may be given as "latest"
 ///
 /// Packets and progress points must be signed. The keys are those of `Base::Settings`. Any thread.
 class GameService {
@@ -49,7 +49,7 @@ public:
 private:
     Reply packet(const std::string& body) const;
     Reply point(const std::map<std::string, std::string>& query) const;
-    Reply file(const std::string& name) const;
+    Reply file(std::string name) const;
     std::string startUp(const std::string& request) const;
     bool isSigned(std::string_view ucid, std::string_view time, std::string_view signature) const;
 

@@ -15,10 +15,11 @@ namespace fs = std::filesystem;
 
 struct BundleSettings {
     std::vector<std::string> Deps;
+    std::vector<std::string> Tags;
 };
 
 DESCRIBE_TYPE(BundleSettings) {
-    type.Field(MEMBER(Deps));
+    type.Field(MEMBER(Deps)).Field(MEMBER(Tags));
 }
 
 /// Sorted, so that the result does not depend on the file system.
@@ -38,15 +39,15 @@ void collectFiles(const fs::path& folder, std::vector<fs::path>& files) {
     }
 }
 
-std::vector<std::string> readDeps(const fs::path& file) {
+void readSettings(const fs::path& file, BundleSource& bundle) {
     BundleSettings settings;
     const Base::JsonOptions options{.RejectUnknownMembers = true};
     if (const auto error =
             Base::Try([&] { Base::JsonReader(Base::ParseJson(Base::ReadAllText(file)), &options).Read(settings); })) {
         throw Base::FormatError(Base::Format("{0}: {1}", file, error->Message()));
     }
-    std::ranges::transform(settings.Deps, settings.Deps.begin(), Base::ToLower);
-    return settings.Deps;
+    std::ranges::transform(settings.Deps, std::back_inserter(bundle.Deps), Base::ToLower);
+    bundle.Tags = std::move(settings.Tags);
 }
 
 /// Remembers which path has taken each name.
@@ -97,7 +98,7 @@ std::vector<BundleSource> ReadAssetFolder(const fs::path& root) {
         bundle.Name = bundleNames.Claim(Base::ToLower(folder.filename().native()), folder);
         collectFiles(folder, bundle.Files);
         if (const fs::path settings = folder / "bundle.json"; std::erase(bundle.Files, settings) > 0) {
-            bundle.Deps = readDeps(settings);
+            readSettings(settings, bundle);
         }
         for (const fs::path& file : bundle.Files) {
             if (const auto name = Host::BundleArchive::AssetNameOf(file.filename().native()); !name.empty()) {

@@ -77,7 +77,7 @@ ResInfoSet Build(const Options& options) {
         for (const auto& file : bundle.Files) {
             files[file.filename()] = Base::ReadAllBytes(file);
         }
-        publish(bundle.Name + std::string(BundleExtension), Host::BundleArchive::Pack(files, bundleKey));
+        publish(bundle.Name + std::string(BundleExtension), Host::BundleArchive::Pack(files, bundleKey), bundle.Tags);
         index.push_back({{"name", bundle.Name}, {"deps", bundle.Deps}, {"assets", bundle.Assets}});
     }
     publish("assets.json", textPackage(Base::JsonText(index)));
