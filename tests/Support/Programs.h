@@ -26,6 +26,8 @@ class ClientProcess : public ChildProcess {
 public:
     /// What the sample logs when it is entered.
     static constexpr const char* GameStarted = "Sample game started";
+    /// Logged once its first scene has all that it needs.
+    static constexpr const char* SceneStarted = "Clearing resources took";
 
     ClientProcess(const std::filesystem::path& app, const std::filesystem::path& data,
                   const std::vector<std::string>& options = {});

@@ -1,0 +1,36 @@
+#include "Support/AppTest.h"
+
+#include "Host/Assets/Resources.h"
+#include "Host/Scene/Scene.h"
+#include "Host/Ui/Graphic.h"
+#include "Zemlox/Sys/SysConst.h"
+
+namespace Support {
+
+void AppTest::Configure(Host::PlayerOptions& options) {
+    options.Device.AppDir = App;
+}
+
+void AppTest::LoadScene(const std::string& name) {
+    Host::Scene::Load(Host::Resources::Load<Host::SceneAsset>("Scenes/" + name)->Layout());
+}
+
+void AppTest::StartUp() {
+    // Whatever the machine's own interfaces are.
+    Host::Device::SetNetworkReachable(true);
+    LoadScene("startup");
+    logs_.emplace();
+    RunFrames();
+}
+
+Host::Ref<Host::Scenode> AppTest::OnTop(std::string_view path) {
+    const auto found = Velk::Zemlox::Sys::SysConst::UITopLayer->GetTransform()->Find(path);
+    return found ? found->GetScenode() : nullptr;
+}
+
+std::string AppTest::TextOnTop(std::string_view path) {
+    const auto node = OnTop(path);
+    return node ? node->GetComponent<Host::Text>()->Content : std::string();
+}
+
+} // namespace Support

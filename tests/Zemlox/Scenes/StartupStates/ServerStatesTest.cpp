@@ -1,0 +1,170 @@
+#include "Base/Json.h"
+#include "Host/Ui/Canvas.h"
+#include "StartupTest.h"
+#include "VelkEngine/Assets/AssetBundleStore.h"
+#include "VelkEngine/Core/GameTime.h"
+#include "VelkEngine/Net/PacketBody.h"
+
+namespace Velk::Zemlox {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string packetWith(std::string_view text) {
+    const GameDataPacket packet{.Code = 1, .Data = Base::ToBytes(text)};
+    return PacketBody::Encode(&packet, SysConst::Keys());
+}
+
+TEST_F(Startup, ReachesTheGameAndReportsEachStep) {
+    StartUp();
+    EXPECT_TRUE(OnTop("LoadingUI"));
+    ExpectGameToStart();
+
+    EXPECT_THAT(PointsUpTo("load_script"),
+                ElementsAre("startup", "list.ok", "assets.ok", "load_aot.start", "load_aot.end", "load_script.ok"));
+    EXPECT_THAT(Logs().Errors(), IsEmpty());
+    EXPECT_THAT(SysConst::UCID, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(SysConst::GameServerAddr, Server.Url());
+    EXPECT_EQ(AssetBundleStore::AssetBundlesEnumerator().at(0).first, "shop");
+
+    // The order of the members and the kind of each are what the server relies on.
+    const auto request = Base::ParseJson(Server.Journal("request 1 ").at(0));
+    std::string shape;
+    for (const auto& [name, value] : request.items()) {
+        shape += name + (value.is_string() ? " " : value.is_number() ? "# " : "? ");
+    }
+    EXPECT_EQ(shape, "request# ver buildVer# verName gameId target isRelease? ucid runs# lang region deviceId "
+                     "operatingSystem deviceName deviceModel deviceType memorySize graphicsType graphicsName "
+                     "graphicsMemorySize# graphicsId# screen ");
+    EXPECT_EQ(request["lang"], "English");
+    EXPECT_EQ(request["screen"], "540,960,160");
+}
+
+TEST_F(Startup, BuildsTheLayersAndAppliesStoredSettings) {
+    SysConst::SetIsMusic(false);
+    Host::Screen::Resize({1536, 2048});
+    StartUp();
+    RunUntil([] { return SysConst::Runs == 1; });
+
+    EXPECT_TRUE(SysConst::MusicPlayer->Mute());
+    EXPECT_FALSE(SysConst::SoundPlayer->Mute());
+    EXPECT_EQ(SysConst::Props()->GetString("vibrate"), "True");
+    EXPECT_EQ(SysConst::CanvasGo->GetComponent<Host::CanvasScaler>()->MatchWidthOrHeight, 1);
+    EXPECT_EQ(SysConst::UITipsLayer->GetComponent<Host::Canvas>()->SortingOrder, 100);
+    std::vector<std::string> layers;
+    for (const auto& layer : SysConst::CanvasGo->GetTransform()->Children()) {
+        layers.push_back(layer->GetScenode()->Name());
+    }
+    EXPECT_THAT(layers, ElementsAre("scene_ui_layer", "effect0layer", "dialog_layer", "tips_layer", "loading_layer",
+                                    "guide_layer", "top_layer"));
+}
+
+TEST_F(Startup, WaitsForAUsableDataFolderAndThenForANetwork) {
+    const fs::path sys = Host::Device::DataDir() / "sys";
+    Support::PutFile(sys, "in the way");
+    StartUp();
+    Host::Device::SetNetworkReachable(false);
+    EXPECT_EQ(WaitForCode(), 1001);
+    RunFor(1s);
+
+    fs::remove(sys);
+    RunUntil([] { return ShownCode() == 1002; });
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+
+    Host::Device::SetNetworkReachable(true);
+    ExpectGameToStart();
+    EXPECT_EQ(SysConst::Runs, 1);
+}
+
+struct BadAnswer {
+    const char* Name;
+    /// A path, or the name of a resource.
+    std::string Target;
+    Support::HttpReply Reply;
+    int Code;
+    bool IsInPacket = false;
+};
+
+class StartupWithBadAnswer : public Startup, public testing::WithParamInterface<BadAnswer> {};
+
+TEST_P(StartupWithBadAnswer, ShowsItsCodeAsksAgainCalmlyAndRecovers) {
+    BadAnswer bad = GetParam();
+    const std::string path = bad.Target.starts_with('/') ? bad.Target : "/res/" + Files.IdOf(bad.Target);
+    if (bad.IsInPacket) {
+        bad.Reply.Body = packetWith(bad.Reply.Body);
+    }
+    Server.On(path, bad.Reply);
+    StartUp();
+    ASSERT_EQ(WaitForCode(), bad.Code);
+
+    const std::size_t asked = Server.Count(path);
+    const Base::Duration since = Base::Clock::Now();
+    RunUntil([&] { return Server.Count(path) >= asked + 3; });
+    EXPECT_GE(Base::Clock::Now() - since, 400ms);
+    EXPECT_EQ(ShownCode(), bad.Code);
+
+    Server.Mend(path);
+    ExpectGameToStart();
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartupWithBadAnswer,
+                         testing::ValuesIn(std::vector<BadAnswer>{
+                             {"InfoFails", "/init", {.Status = 500}, 1003},
+                             {"InfoIsJunk", "/init", {.Body = "<html>"}, 1003},
+                             {"InfoHasNoServers", "/init", {.Body = R"({"servers": []})"}, 1003},
+                             {"TimeIsJunk", "/timestamp", {.Body = "noon"}, 1004},
+                             {"RequestFails", "/packet", {.Status = 503}, 1007},
+                             {"AnswerIsNoPacket", "/packet", {.Body = "<html>"}, 1007},
+                             {"AnswerIsNoJson", "/packet", {.Body = "{"}, 1007, true},
+                             {"AnswerHasNoVersion", "/packet", {.Body = R"({"version": 0})"}, 1007, true},
+                             {"ListIsMissing", "/res/list.dev.1", {.Status = 404}, 1008},
+                             {"ListIsAPortalsPage", "/res/list.dev.1", {.Body = "<html>Please log in</html>"}, 1008},
+                             {"IndexIsWrong", "assets.json", {.Body = "other content"}, 1009},
+                             {"ScriptsAreMissing", "Game", {.Status = 404}, 1006},
+                             {"ScriptsAreWrong", "Game", {.Body = "other content"}, 1006},
+                         }),
+                         [](const auto& info) { return info.param.Name; });
+
+TEST_F(Startup, ListThatUnpacksButDoesNotParseIsNotKept) {
+    Server.On("/res/list.dev.1", PackageOf({"[{]"}));
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1008);
+    Server.Mend("/res/list.dev.1");
+    ExpectGameToStart();
+}
+
+TEST_F(Startup, IndexThatIsNoIndexShowsItsCode) {
+    Files.Put("assets.json", PackageOf({"{}"}));
+    Files.Publish();
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1009);
+}
+
+TEST_F(Startup, FirstServerToTellTheTimeWinsAndALaterOneChangesNothing) {
+    Support::HttpServer slow;
+    slow.On("/timestamp", "1000");
+    slow.Hold();
+    Server.On("/init", Base::JsonText({{"servers", Base::Json::array({slow.Url(), Server.Url()})}}));
+    Server.On("/timestamp", "2000000000000");
+    StartUp();
+    RunUntil([&] { return !SysConst::GameServerAddr.empty() && slow.Count("/timestamp") == 1; });
+    slow.Release();
+    ExpectGameToStart();
+
+    EXPECT_EQ(SysConst::GameServerAddr, Server.Url());
+    EXPECT_GE(GameTime::GetMSTimeStamp(), 2'000'000'000'000);
+    EXPECT_EQ(slow.Requests().at(0).Query.at("u"), SysConst::UCID);
+}
+
+TEST_F(Startup, TimeThatIsANumberButOfNoUseIsAskedForAgainWithoutAnError) {
+    Server.On("/timestamp", "0");
+    StartUp();
+    RunUntil([] { return Base::Clock::Now() > 12s; });
+    EXPECT_EQ(ShownCode(), 0);
+    EXPECT_EQ(SysConst::GameServerAddr, "");
+    Server.Mend("/timestamp");
+    ExpectGameToStart();
+}
+
+} // namespace
+} // namespace Velk::Zemlox
