@@ -26,7 +26,7 @@ struct BuildKeys {
     Base::Bytes SysData = KeySettings::HexKey("SysDataKey");
     std::string AssetBundle = requiredText("AssetBundleKey");
     std::string Server = requiredText("ServerKey");
-    std::string PayServer = requiredText("PayServerKey");
+    std::string PayServer = Base::Settings::Get<std::string>("PayServerKey");
     PacketKeys Packets = KeySettings::HexKeys("Keys");
 };
 
