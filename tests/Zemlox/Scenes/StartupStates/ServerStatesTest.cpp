@@ -133,6 +133,27 @@ TEST_F(Startup, ListThatUnpacksButDoesNotParseIsNotKept) {
     ExpectGameToStart();
 }
 
+// In these two every try fails at once, so that only the wait between tries lets the frames go on.
+
+TEST_F(Startup, ListWithoutTheIndexShowsItsCodeAndFramesGoOn) {
+    Server.On("/res/list.dev.1", PackageOf({"[]"}));
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1009);
+    Logs().Clear();
+    RunFor(1s);
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(5));
+}
+
+TEST_F(Startup, ListWithoutTheScriptsShowsItsCodeAndFramesGoOn) {
+    Server.On("/res/list.dev.1",
+              PackageOf({R"([{"name": "assets.json", "id": ")" + Files.IdOf("assets.json") + "\"}]"}));
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1006);
+    Logs().Clear();
+    RunFor(1s);
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(5));
+}
+
 TEST_F(Startup, IndexThatIsNoIndexShowsItsCode) {
     Files.Put("assets.json", PackageOf({"{}"}));
     Files.Publish();
