@@ -19,5 +19,10 @@ pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
+# For the Java bridge and its tests. Nothing that the desktop client links uses them.
+find_package(Java REQUIRED COMPONENTS Development)
+find_package(JNI REQUIRED COMPONENTS JVM)
+include(UseJava)
+
 find_file(VELK_DEFAULT_FONT wqy-microhei.ttc PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy wenquanyi/wqy-microhei
           DOC "The font of texts that name none" REQUIRED)

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Plugins/VelkSDK/OrderFile.h"
+#include "VelkEngine/Frames/IOnFrame.h"
+
+#include <functional>
+
+namespace Tech::Velk::SDK::Orvan {
+
+/// The orders that are paid but not yet settled. Offers them one at a time, oldest first, and keeps them in a file,
+/// so that each is offered at least once more after a crash.
+///
+/// The back-end owns the one store of the process: two would overwrite each other's file. Main thread only, unless an
+/// operation says otherwise.
+class VelkIAPStoreModule : public Velk::Orvan::Frames::IOnFrame, public Base::MadeByNew {
+public:
+    /// True takes the order in hand and promises an `IAPOrderResult`; false, or a failure, has it offered again.
+    using ExecHandler = std::function<bool(const Data::VelkIAPOrderInfo&, const std::optional<std::string>& data)>;
+
+    explicit VelkIAPStoreModule(ExecHandler execHandler);
+
+    /// The setting "OrderKeys", with which the file is scrambled.
+    static std::vector<std::string> Keys();
+    static std::string SaveDataPath();
+
+    /// Ignores an order without an id, and one that is queued already.
+    void IAPOrderAdd(const Data::VelkIAPOrderInfo& orderInfo, std::optional<std::string> data);
+
+    /// Any thread. Puts the order in `data`, if it holds one, into the file ahead of its `IAPOrderAdd`. That call
+    /// waits for a frame, which never comes if the game is paused behind the store's screen and then killed.
+    void WriteAhead(const std::string& data);
+
+    /// See `VelkSDK::IAPBuyEnd`. May be called from inside the handler.
+    void IAPOrderResult(const std::string& orderId, const std::string& payId, bool result);
+
+    float OnFrame(float time) override;
+
+private:
+    void OnConstructed() override;
+    void offer(QueuedOrder order);
+    void countFailure(std::vector<QueuedOrder>::iterator order, const std::string& payId);
+    void catchUp(float time);
+
+    const ExecHandler payExecHandler_;
+    OrderFile file_;
+    std::vector<QueuedOrder> orders_;
+
+    /// The id of the order that the scripts have in hand, or empty.
+    std::string currentOrder_;
+    float secondsBehind_ = 0;
+};
+
+} // namespace Tech::Velk::SDK::Orvan
