@@ -107,6 +107,12 @@ void OrderFile::write() {
         }
     }
     isBehind_ = !Utils::IOUtils::WriteFile(path_, Base::AsBytes(DataUtils::Encode(Base::JsonText(json), keys_)));
+
+    // A new folder outlasts a power cut only once its own entry is on the disk too.
+    if (!isBehind_ && !isFolderSynced_) {
+        const auto folder = std::filesystem::path(path_).parent_path();
+        isFolderSynced_ = !Base::Try([&] { Base::SyncFolder(folder.parent_path()); });
+    }
 }
 
 } // namespace Tech::Velk::SDK::Orvan

@@ -45,6 +45,7 @@ private:
     std::vector<QueuedOrder> arrivals_;
     bool isUnread_ = false;
     bool isBehind_ = false;
+    bool isFolderSynced_ = false;
 };
 
 } // namespace Tech::Velk::SDK::Orvan
