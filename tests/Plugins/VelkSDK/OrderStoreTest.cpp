@@ -1,0 +1,244 @@
+#include "Base/Files.h"
+#include "Plugins/VelkSDK/VelkIAPStoreModule.h"
+#include "Support/EngineTest.h"
+#include "Support/FileFaults/FileFaults.h"
+#include "Support/Paths.h"
+#include "VelkEngine/Frames/FrameBus.h"
+
+#include <gmock/gmock.h>
+
+#include <thread>
+
+namespace Tech::Velk::SDK::Orvan {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using namespace testing;
+using Support::RunFor;
+using Support::RunFrames;
+using Velk::Orvan::Frames::FrameBus;
+using Texts = std::vector<std::string>;
+
+std::string scrambled(std::string text) {
+    for (const std::string& key : VelkIAPStoreModule::Keys()) {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            text[i] = static_cast<char>(text[i] ^ key[63 - i % 64]);
+        }
+    }
+    return text;
+}
+
+class OrderStore : public Support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        File = VelkIAPStoreModule::SaveDataPath();
+        Restart();
+    }
+
+    void Restart() {
+        FrameBus::Remove(Store.get());
+        Offered.clear();
+        Store = Base::New<VelkIAPStoreModule>([this](const Data::VelkIAPOrderInfo& order, auto&) {
+            Offered.push_back(*order.orderId);
+            return Answer(*order.orderId);
+        });
+    }
+
+    void Add(const std::string& id) { Store->IAPOrderAdd({.orderId = id}, std::nullopt); }
+
+    /// What the next start of the game would find.
+    Texts Saved() const {
+        Texts ids;
+        for (const QueuedOrder& order : OrderFile(File, VelkIAPStoreModule::Keys()).Load()) {
+            ids.push_back(order.Id);
+        }
+        return ids;
+    }
+
+    fs::path DataDir() const { return File.parent_path().parent_path(); }
+
+    fs::path File;
+    std::shared_ptr<VelkIAPStoreModule> Store;
+    Texts Offered;
+    std::function<bool(const std::string& id)> Answer = [](auto&) { return true; };
+};
+
+TEST_F(OrderStore, FileIsScrambledJsonInQueueOrderAndKeepsAnyText) {
+    Store->IAPOrderAdd({.channel = "店", .itemId = "gem", .orderId = "z", .token = ""}, "raw 💎");
+    Add("a");
+    Store->IAPOrderResult("a", "p7", false);
+
+    const std::string expected =
+        R"({"z":{"Order":{"channel":"店","payId":null,"itemId":"gem","orderId":"z","sign":null,"token":""},)"
+        R"("Data":"raw 💎","retryTimes":0,"nextRetryTime":0},)"
+        R"("a":{"Order":{"channel":null,"payId":"p7","itemId":null,"orderId":"a","sign":null,"token":null},)"
+        R"("Data":null,"retryTimes":1,"nextRetryTime":1704067202000}})";
+    EXPECT_EQ(scrambled(Base::ReadAllText(DataDir() / "velksdk/iap")), expected);
+
+    Restart();
+    fs::remove(File);
+    Store->IAPOrderResult("unknown", "", true);
+    EXPECT_EQ(scrambled(Base::ReadAllText(File)), expected);
+}
+
+TEST_F(OrderStore, OrdersAreOfferedOnceEachAndOneAtATime) {
+    for (const char* id : {"b", "a", "b", ""}) {
+        Add(id);
+    }
+    RunFor(3s);
+    Store->IAPOrderResult("other", "", true);
+    RunFor(3s);
+    EXPECT_THAT(Offered, ElementsAre("b"));
+
+    Store->IAPOrderResult("b", "", true);
+    RunFrames();
+    Store->IAPOrderResult("a", "", true);
+    RunFor(3s);
+    EXPECT_THAT(Offered, ElementsAre("b", "a"));
+    EXPECT_THAT(Saved(), IsEmpty());
+    EXPECT_FALSE(FrameBus::Exist(Store.get()));
+}
+
+TEST_F(OrderStore, RefusedOrFailingOfferIsRepeatedEachSecondWithoutCounting) {
+    Answer = [&](auto&) { return Offered.size() == 1 ? throw Base::Error("script") : false; };
+    Add("a");
+    RunFor(3500ms);
+    EXPECT_THAT(Logs().Messages(Logger::VelkLogType::Info),
+                Contains("[IAP] Execute order, orderId=a, payId=, times=0").Times(4));
+}
+
+TEST_F(OrderStore, ResultFromInsideTheOfferFreesTheQueue) {
+    Answer = [&](const std::string& id) {
+        Store->IAPOrderResult(id, "", id != "b");
+        return true;
+    };
+    for (const char* id : {"a", "b", "c"}) {
+        Add(id);
+    }
+    RunFor(1500ms);
+    EXPECT_THAT(Offered, ElementsAre("a", "b", "c"));
+    EXPECT_THAT(Saved(), ElementsAre("b"));
+}
+
+TEST_F(OrderStore, FailuresDoubleTheDelayAcrossRestartsAndTheSeventeenthRemovesTheOrder) {
+    Add("a");
+    for (int failures = 1; failures <= 16; ++failures) {
+        Store->IAPOrderResult("a", "", false);
+        Restart();
+        Base::Clock::Advance(std::chrono::seconds(1 << failures));
+        Store->OnFrame(0);
+        ASSERT_THAT(Offered, IsEmpty()) << failures;
+        Base::Clock::Advance(1ms);
+        Store->OnFrame(0);
+        ASSERT_THAT(Offered, ElementsAre("a")) << failures;
+    }
+    Store->IAPOrderResult("a", "", false);
+    EXPECT_THAT(Saved(), IsEmpty());
+}
+
+TEST_F(OrderStore, DeathAtAnyFileOperationLeavesTheOldQueueOrTheNew) {
+    const auto payAndSettle = [&] {
+        Restart();
+        Store->WriteAhead(R"({"orderId":"new"})");
+        Add("new");
+        Store->IAPOrderResult("old", "", true);
+    };
+    std::vector<Texts> states;
+    bool died = true;
+    for (int n = 1; died; ++n) {
+        fs::remove_all(File.parent_path());
+        Restart();
+        Add("old");
+        died = Support::DieAtOperation(DataDir(), n, payAndSettle);
+        if (const Texts saved = Saved(); states.empty() || saved != states.back()) {
+            states.push_back(saved);
+        }
+    }
+    EXPECT_THAT(states, ElementsAre(Texts{"old"}, Texts{"old", "new"}, Texts{"new"}));
+    EXPECT_THAT(Logs().Errors(), IsEmpty());
+}
+
+TEST_F(OrderStore, NoSingleFailingFileOperationLosesAnOrder) {
+    bool failed = true;
+    for (int n = 1; failed; ++n) {
+        fs::remove_all(File.parent_path());
+        Restart();
+        Add("old");
+        failed = Support::FailAtOperation(DataDir(), n, [&] {
+            Restart();
+            Add("new");
+        });
+        ASSERT_THAT(Saved(), ElementsAre("old", "new")) << n;
+    }
+}
+
+TEST_F(OrderStore, UnreadableFileIsMovedAsideAndNeverOverwritten) {
+    const std::string sound = R"({"a":{"Order":{"orderId":"a","token":"secret"}}})";
+    const Texts contents{"", sound, scrambled(sound.substr(0, 42)), scrambled("[]"), scrambled(R"({"a":null})")};
+    for (int number = 0; const std::string& content : contents) {
+        Support::PutFile(File, content);
+        Logs().Clear();
+        Restart();
+        Add("new");
+        const std::string aside = File.native() + (++number == 1 ? ".damaged" : Base::Format(".damaged-{0}", number));
+        EXPECT_EQ(Base::ReadAllText(aside), content);
+        EXPECT_THAT(Saved(), ElementsAre("new"));
+        EXPECT_THAT(Logs().Errors(), ElementsAre(AllOf(HasSubstr("Cannot read"), Not(HasSubstr("secre")))));
+    }
+}
+
+TEST_F(OrderStore, FileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
+    Add("old");
+    const std::string content = Base::ReadAllText(File);
+    {
+        const Support::FileFaults faults(DataDir(), [&](std::string_view operation, const fs::path& file) {
+            return operation == "read" || file.extension() == ".damaged" ? EIO : 0;
+        });
+        Restart();
+        Add("new");
+    }
+    EXPECT_EQ(Base::ReadAllText(File), content);
+
+    RunFor(32s);
+    EXPECT_EQ(Base::ReadAllText(File.native() + ".damaged"), content);
+    EXPECT_THAT(Saved(), ElementsAre("new"));
+}
+
+TEST_F(OrderStore, WriteThatFailedIsMadeUpForLaterAndOnQuit) {
+    const auto addOnFullDisk = [&](const std::string& id) {
+        const Support::FileFaults faults(DataDir(), [](auto operation, auto&) { return operation == "write" ? ENOSPC : 0; });
+        Add(id);
+    };
+    addOnFullDisk("a");
+    RunFor(32s);
+    EXPECT_THAT(Offered, ElementsAre("a"));
+    EXPECT_THAT(Saved(), ElementsAre("a"));
+
+    addOnFullDisk("b");
+    Host::Player::Quit();
+    EXPECT_THAT(Saved(), ElementsAre("a", "b"));
+}
+
+TEST_F(OrderStore, OrdersWrittenAheadOutlastTheMainThreadsSaves) {
+    const Texts ids{"1", "2", "3", "4", "5"};
+    std::jthread native([&] {
+        for (const std::string& id : ids) {
+            Store->WriteAhead(Base::Format(R"({{"orderId":"{0}"}})", id));
+        }
+    });
+    for (const std::string& id : ids) {
+        Add("own" + id);
+        Store->IAPOrderResult("own" + id, "", true);
+    }
+    native.join();
+    EXPECT_EQ(Saved(), ids);
+
+    Add("2");
+    Store->IAPOrderResult("2", "", true);
+    EXPECT_THAT(Saved(), ElementsAre("1", "3", "4", "5"));
+}
+
+} // namespace
+} // namespace Tech::Velk::SDK::Orvan
