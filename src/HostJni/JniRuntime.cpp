@@ -145,7 +145,8 @@ void load(JavaVM& vm) {
     java.IntValue = jni.Checked(jni->GetMethodID(java.Integer, "intValue", "()I"));
     java.FindClass = findStatic(java.Bridge, "findClass", "(Ljava/lang/String;)Ljava/lang/Class;");
     java.GetStaticInt = findStatic(java.Bridge, "getStaticInt", "(Ljava/lang/Class;Ljava/lang/String;)I");
-    java.CallStatic = findStatic(java.Bridge, "callStatic", "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Object;)V");
+    java.CallStatic =
+        findStatic(java.Bridge, "callStatic", "(Ljava/lang/Class;Ljava/lang/String;[Ljava/lang/Object;)V");
     java.ProxyOf = findStatic(java.Bridge, "proxyOf", "(Ljava/lang/String;J)Ljava/lang/Object;");
     java.TakeCollected = findStatic(java.Bridge, "takeCollected", "()J");
 

@@ -25,8 +25,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
 
-        std::vector<std::string> texts{"-Djava.class.path=" CLASS_PATH, "-Xcheck:jni", "-Xint", "-Xmx32m",
-                                       "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+        std::vector<std::string> texts{
+            "-Djava.class.path=" CLASS_PATH, "-Xcheck:jni", "-Xint", "-Xmx32m", "-XX:+UseSerialGC", "-XX:-UsePerfData"};
         std::vector<JavaVMOption> options;
         for (std::string& text : texts) {
             options.push_back({.optionString = text.data()});

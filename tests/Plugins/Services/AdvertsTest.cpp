@@ -124,7 +124,8 @@ TEST_F(Adverts, ClosingARewardedAdvertDoesNotEndTheOneThatItsCallbackStarted) {
     Reward.Hidden({});
     Inter.Displayed({});
     Inter.Hidden({});
-    EXPECT_THAT(Take(), AllOf(Contains("first: Success"), Contains("second: Success"), Not(Contains(EndsWith("Failed")))));
+    EXPECT_THAT(Take(),
+                AllOf(Contains("first: Success"), Contains("second: Success"), Not(Contains(EndsWith("Failed")))));
 }
 
 TEST_F(Adverts, StuckAdvertTimesOutAtTheNextPlayAndItsCallbackMayPlayAgain) {

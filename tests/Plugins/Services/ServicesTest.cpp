@@ -138,8 +138,9 @@ TEST_F(Attribution, OutcomesAndLinksAreSentAsMessages) {
         {"SessionFailure", Sdk->Options->OnSessionFailure}};
     for (const auto& [name, raise] : cases) {
         PluginAdjust::Msg().ClearListener();
-        PluginAdjust::Msg().AddListener(name + "Callback@AdjustCom",
-                                        [this](Msg::MsgData* msg) { Hear(msg->GetData<AdjustOutcome>("data").Message); });
+        PluginAdjust::Msg().AddListener(name + "Callback@AdjustCom", [this](Msg::MsgData* msg) {
+            Hear(msg->GetData<AdjustOutcome>("data").Message);
+        });
         raise({.Message = name});
         EXPECT_THAT(Take(), ElementsAre(name));
     }

@@ -214,7 +214,8 @@ TEST_F(IOS, CallbacksOfTheSdksThreadReachTheScripts) {
         VelkIOS::_onSignError(5, "denied");
     });
     EXPECT_TRUE(VelkSDK::IAPReady());
-    EXPECT_THAT(Shop->Take(), ElementsAre("items a:99", "cancel p1", "error p2 4 ", "user ios u -", "no user 5 denied"));
+    EXPECT_THAT(Shop->Take(),
+                ElementsAre("items a:99", "cancel p1", "error p2 4 ", "user ios u -", "no user 5 denied"));
 
     Native([] {
         VelkIOS::_onIapInitError(1, "gone");

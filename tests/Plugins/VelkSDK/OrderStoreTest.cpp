@@ -208,7 +208,8 @@ TEST_F(OrderStore, FileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
 
 TEST_F(OrderStore, WriteThatFailedIsMadeUpForLaterAndOnQuit) {
     const auto addOnFullDisk = [&](const std::string& id) {
-        const Support::FileFaults faults(DataDir(), [](auto operation, auto&) { return operation == "write" ? ENOSPC : 0; });
+        const Support::FileFaults faults(DataDir(),
+                                         [](auto operation, auto&) { return operation == "write" ? ENOSPC : 0; });
         Add(id);
     };
     addOnFullDisk("a");
