@@ -139,11 +139,11 @@ TEST_F(LoadingScreen, ErrorPanelKeepsItsFirstErrorUntilItIsHidden) {
     GameUtils::ShowErrorMessageNew("init_internet_error", 1003);
     GameUtils::ShowErrorMessageNew("init_res_error", 1006);
     EXPECT_EQ(TextOnTop("ErrorUI/TitleTxt"), "Something went wrong");
-    EXPECT_THAT(TextOnTop("ErrorUI/ErrorTxt"), testing::EndsWith("your connection.(1003)"));
+    EXPECT_THAT(TextOnTop("ErrorUI/ErrorTxt"), testing::EndsWith("your connection. (1003)"));
 
     GameUtils::HideErrorMessage();
     GameUtils::ShowErrorMessageNew("init_internet_error");
-    EXPECT_THAT(TextOnTop("ErrorUI/ErrorTxt"), testing::EndsWith("your connection."));
+    EXPECT_THAT(TextOnTop("ErrorUI/ErrorTxt"), testing::EndsWith("your connection. "));
 }
 
 TEST(TemporaryIds, CountOnBehindAZero) {
