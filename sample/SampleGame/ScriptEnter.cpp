@@ -2,6 +2,10 @@
 #include "SampleGame/ValleyScene.h"
 #include "VelkLite/Logger/Log.h"
 #include "Zemlox/Scenes/GameSceneBus.h"
+#include "Zemlox/Sys/SysConst.h"
+#include "Zemlox/UI/SceneUIManager.h"
+#include "Zemlox/UI/TipsManager.h"
+#include "Zemlox/UI/UIManager.h"
 #include "Zemlox/Utils/InitUIUtils.h"
 
 namespace Velk::Zemlox::SampleGame {
@@ -13,6 +17,10 @@ public:
 
     static void Enter() {
         Log::Info("Sample game started");
+
+        UI::SceneUIManager::Init(Sys::SysConst::UISceneUILayer);
+        UI::UIManager::Init(Sys::SysConst::UIDialogLayer);
+        UI::TipsManager::Init(Sys::SysConst::UITipsLayer);
 
         // The loading screen stays until there is something behind it.
         Scenes::GameSceneBus::AddSceneStartCallback([] {

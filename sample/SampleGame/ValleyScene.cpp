@@ -2,15 +2,19 @@
 
 #include "SampleCore/Downloads.h"
 #include "SampleGame/CrystalCom.h"
+#include "SampleGame/CrystalLabel.h"
+#include "SampleGame/HudDialog.h"
 #include "VelkEngine/Assets/AssetBus.h"
 #include "VelkEngine/Res/ResBus.h"
 #include "VelkEngine/Utils/OrvanExtension.h"
+#include "Zemlox/UI/SceneUIManager.h"
+#include "Zemlox/UI/UIManager.h"
 
 namespace Velk::Zemlox::SampleGame {
 
 ResInfoList ValleyScene::GetResList() const {
     const auto list = ResBus::InfoSet();
-    return {list->Get("valley.assetbundle"), list->Get("skin.assetbundle")};
+    return {list->Get("valley.assetbundle"), list->Get("ui.assetbundle"), list->Get("skin.assetbundle")};
 }
 
 Base::Task<> ValleyScene::prepare(Callback callback) {
@@ -24,12 +28,18 @@ void ValleyScene::OnSceneStart(Callback callback) {
     if (!valley_) {
         throw Base::StateError("The valley did not load");
     }
+    const auto node = OrvanExtension::Find(valley_->Scenode(), "Crystal");
     crystal_ = Base::New<GameEntity>("Crystal");
-    crystal_->AddCom(Base::New<CrystalCom>(OrvanExtension::Find(valley_->Scenode(), "Crystal")));
+    crystal_->AddCom(Base::New<CrystalCom>(node));
+
+    // The label closes by itself when its object is destroyed.
+    UI::SceneUIManager::Open(node, Base::New<CrystalLabel>());
+    UI::UIManager::Open(Base::New<HudDialog>());
     callback();
 }
 
 void ValleyScene::OnSceneEnd(Callback callback) {
+    UI::UIManager::CloseAll();
     if (valley_) {
         crystal_->Destroy();
         valley_->Dispose();
