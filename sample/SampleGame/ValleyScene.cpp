@@ -33,7 +33,7 @@ void ValleyScene::OnSceneStart(Callback callback) {
     crystal_->AddCom(Base::New<CrystalCom>(node));
 
     // The label closes by itself when its object is destroyed.
-    UI::SceneUIManager::Open(node, Base::New<CrystalLabel>());
+    UI::SceneUIManager::Open(OrvanExtension::Find(node, "Peak"), Base::New<CrystalLabel>());
     UI::UIManager::Open(Base::New<HudDialog>());
     callback();
 }

@@ -17,7 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using Velk::Zemlox::Sys::SysConst;
 
-constexpr std::string_view Label = "CrystalLabel (Crystal)";
+constexpr std::string_view Label = "CrystalLabel (Peak)";
 constexpr std::string_view Count = "Plate/Count";
 
 /// What is on the disk, once the writer has finished.
@@ -48,16 +48,19 @@ TEST_F(SampleTest, AClickOnTheCrystalChimesAndIsCountedSavedAndReported) {
     EXPECT_TRUE(SysConst::SoundPlayer->Channels().at(0)->AudioCom()->IsPlaying());
     EXPECT_EQ(openSaves(DataDir)->GetInt("crystals"), 42);
 
-    RunUntil([&] { return std::ranges::count(Logged->Messages(VelkLogType::Info), "The server knows of 42 crystals") > 0; });
+    RunUntil(
+        [&] { return std::ranges::count(Logged->Messages(VelkLogType::Info), "The server knows of 42 crystals") > 0; });
     EXPECT_THAT(ReportedCounts(), ElementsAre(42));
 }
 
 TEST_F(SampleTest, TheLabelFollowsTheCrystal) {
     Start();
     const Vector2 first = CrystalPoint();
+    // The peak is 1.7 units above the middle, and the camera shows 12.8.
+    const Vector2 toPeak(0, ScreenSize.y * 1.7F / 12.8F);
     for (int frame = 0; frame < 50; ++frame) {
         RunFrames();
-        ASSERT_LT(glm::distance(CenterOf(Get(Label)), CrystalPoint()), 0.5F);
+        ASSERT_LT(glm::distance(CenterOf(Get(Label)), CrystalPoint() + toPeak), 0.5F);
     }
     EXPECT_GT(glm::distance(CrystalPoint(), first), 5);
 }
