@@ -75,6 +75,13 @@ void declareOptions(CLI::App& app, Options& options) {
     app.add_option("--scene", options.Scene, "The first scene: startup or test")->type_name("NAME");
     app.add_option("--quit-after", options.QuitAfter, "Quit normally after this time")->type_name("SECONDS");
     app.add_option("--screenshot", options.Screenshot, "Write the last frame as a PNG")->type_name("FILE");
+
+    app.callback([&] {
+        // The editor keeps its system data unscrambled, so in one folder each would spoil the other's.
+        if (device.Profile == Host::Profile::Editor && app.count("--data-dir") == 0) {
+            device.DataDir += "-editor";
+        }
+    });
 }
 
 void start(Options options) {
