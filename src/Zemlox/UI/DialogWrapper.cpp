@@ -41,8 +41,8 @@ DialogWrapper::DialogWrapper(std::shared_ptr<IDialog> dialog, std::shared_ptr<Di
 }
 
 void DialogWrapper::Create(const Node& root, const Host::Rect& canvasArea, const Host::Rect& safeArea) {
-    // The layer may have gone with its scene while the dialog waited for its turn.
-    if (rootGO_ || !root) {
+    // While the dialog waited for its turn, its layer may have gone, or been replaced by one that let the close through.
+    if (rootGO_ || !root || isClosing_) {
         return;
     }
     rootGO_ = NewChild(root, Base::Format("{0}.{1}", TypeName(), GetIdentity()));
@@ -112,9 +112,14 @@ void DialogWrapper::CloseImmediately() {
     if (rootGO_) {
         BeginClosing();
         FinishClosing();
-    } else {
-        // Destroyed from outside, as by a change of scene: only the view's token is left.
-        Release(view_);
+        return;
+    }
+    // Destroyed from outside, by a script or a change of scene. It gets no hooks, but nobody else would uncover the
+    // dialog underneath.
+    isClosing_ = true;
+    release();
+    if (parent_ && !isCovered_) {
+        parent_->Show();
     }
 }
 
@@ -129,16 +134,21 @@ void DialogWrapper::BeginClosing() {
 }
 
 void DialogWrapper::FinishClosing() {
-    Host::Destroy(std::exchange(rootGO_, nullptr));
-    Release(view_);
-    // Or dialogs that replace one another would form an ever longer chain of closed ones.
-    while (parent_ && !parent_->rootGO_) {
-        parent_ = parent_->parent_;
-    }
+    release();
     CallHook(*dialog_, "OnDestroy", [&] { dialog_->OnDestroy(); });
 }
 
+void DialogWrapper::release() {
+    Host::Destroy(std::exchange(rootGO_, nullptr));
+    Release(view_);
+    // Or dialogs that replace one another would form an ever longer chain of closed ones.
+    while (parent_ && parent_->isClosing_) {
+        parent_ = parent_->parent_;
+    }
+}
+
 void DialogWrapper::setShown(bool isShown) {
+    isCovered_ = !isShown;
     // A closed dialog stands for the one underneath it, and a sub-dialog shares the fate of that one.
     if (const auto parent = parent_; parent && (!rootGO_ || IsSubDialog())) {
         parent->setShown(isShown);

@@ -80,6 +80,7 @@ private:
 
     void createBackground();
     void createSides(const Host::Rect& canvasArea, const Host::Rect& safeArea);
+    void release();
     void setShown(bool isShown);
     void notify(bool isShown);
 
@@ -90,7 +91,10 @@ private:
     std::vector<Node> sideGOs_;
     Node areaGO_;
     std::shared_ptr<ScenodeRef> view_;
+    /// From the beginning of the closing on, for good.
     bool isClosing_ = false;
+    /// What the root's flag would say, for when the root has been destroyed from outside.
+    bool isCovered_ = false;
 };
 
 } // namespace Velk::Zemlox::UI

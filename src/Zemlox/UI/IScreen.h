@@ -16,7 +16,8 @@ public:
     /// Called once with the view's root, a frame after it was built and before the handlers are bound.
     virtual void OnCreate(const Host::Ref<Host::Scenode>& /*ui*/) {}
 
-    /// The screen was closed, and its view is gone.
+    /// The screen was closed, and its view is gone. `OnCreate` has not come first if a dialog's view did not load,
+    /// or if the view of a dialog or label was destroyed in its first frame.
     virtual void OnDestroy() {}
 };
 

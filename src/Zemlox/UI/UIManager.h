@@ -25,7 +25,8 @@ public:
     /// open already, are ignored.
     static void Open(std::shared_ptr<IDialog> dialog);
 
-    /// Closes the topmost match: with its close effect, unless it is covered.
+    /// Closes the topmost match: with its close effect, unless it is covered. A dialog whose root was destroyed from
+    /// outside, as by a change of scene, stays on the stack until it is closed, and then gets no hooks.
     static void Close(DialogKey dialogOrType);
 
     /// Closes all that lie above the topmost match, without effects.

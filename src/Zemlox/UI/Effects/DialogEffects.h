@@ -2,7 +2,8 @@
 
 #include "Zemlox/UI/IDialogEffect.h"
 
-// The built-in effects. They run on game time, and complete early if their objects are destroyed.
+// The built-in effects. They complete early if their objects are destroyed. They run on game time and all dialogs wait
+// for them, so a dialog that opens while the time scale is 0, such as a pause menu, takes `EmptyEffect`.
 //
 //     std::shared_ptr<IDialogEffect> OpenEffect() const override { return Base::New<Effects::ZoomInEffect>(); }
 namespace Velk::Zemlox::UI::Effects {
@@ -30,7 +31,7 @@ protected:
     const float duration_;
 };
 
-/// Slides in from the left.
+/// Slides in from the left, to the centre of the canvas, which need not be that of the safe area.
 class SideInEffect : public ATimedEffect {
 public:
     using ATimedEffect::ATimedEffect;

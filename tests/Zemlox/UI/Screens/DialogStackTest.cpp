@@ -192,6 +192,30 @@ TEST_F(DialogTest, AnyHookMayCloseItsOwnDialogDestroyItsViewOrFail) {
     }
 }
 
+TEST_F(DialogTest, DialogWhoseRootWasDestroyedUncoversItsParentUnlessItIsCoveredItself) {
+    Stack({a_, b_, c_});
+    Host::Destroy(RootOf(b_));
+    UIManager::Close(b_);
+    EXPECT_FALSE(UIManager::IsShow(a_));
+
+    c_->When["OnClick_Button"] = [&] {
+        Host::Destroy(RootOf(c_));
+        UIManager::Close(c_);
+    };
+    Tap(c_->View);
+    EXPECT_THAT(journal, ElementsAre("C.OnClick_Button", "A.OnShow"));
+}
+
+TEST_F(DialogTest, DialogClosedAfterAChangeOfLayerIsNotBuiltOnTheOldOne) {
+    UIManager::Open(a_);
+    UIManager::Open(b_);
+    UIManager::Init(NewLayer());
+    UIManager::CloseAll();
+    Settle();
+    EXPECT_EQ(ScreensOnLayer(), 0);
+    EXPECT_TRUE(HasNoTokens());
+}
+
 TEST_F(DialogTest, DialogWithoutAViewCatchesClicksAndClosesAsUsual) {
     const auto viewless = Base::New<Viewless>();
     Stack({a_, viewless});
