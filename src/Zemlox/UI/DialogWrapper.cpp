@@ -41,7 +41,8 @@ DialogWrapper::DialogWrapper(std::shared_ptr<IDialog> dialog, std::shared_ptr<Di
 }
 
 void DialogWrapper::Create(const Node& root, const Host::Rect& canvasArea, const Host::Rect& safeArea) {
-    // While the dialog waited for its turn, its layer may have gone, or been replaced by one that let the close through.
+    // While the dialog waited for its turn, its layer may have gone, or been replaced by one that let the close
+    // through.
     if (rootGO_ || !root || isClosing_) {
         return;
     }

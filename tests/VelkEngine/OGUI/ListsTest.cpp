@@ -178,6 +178,22 @@ TEST_F(VirtualListTest, RowsThatAScriptDestroyedAreReplaced) {
     EXPECT_EQ(Content->ChildCount(), 8);
 }
 
+struct RowThatRefreshes : Host::Component {
+    void OnEnable() override {
+        const auto list = GetScenode()->GetComponentsInParents<VirtualScrollViewItemCom>().front();
+        list->SetCapacity(std::min(list->Capacity(), 4));
+        list->RefreshList();
+    }
+};
+
+TEST_F(VirtualListTest, RowsMayRefreshTheListAsTheyAreEnabled) {
+    Rows->ItemTemplate->SetActive(false);
+    Rows->ItemTemplate->AddComponent<RowThatRefreshes>();
+    Rows->SetCapacity(100);
+    EXPECT_TRUE(StepAt(0).ends_with("+0+1+2+3"));
+    EXPECT_EQ(Content->ChildCount(), 4);
+}
+
 class PagerTest : public HostTest {
 protected:
     /// Pages 400 wide, of which the first is a vertical list.
@@ -251,6 +267,25 @@ TEST_F(PagerTest, ListKeepsDragsAlongItselfAndPassesOnThoseAcross) {
     Drag(Middle, {-200, 100});
     EXPECT_EQ(Settled(), 1);
     EXPECT_EQ(List->Content->AnchoredPosition().y, 200);
+    EXPECT_THAT(Announced, ElementsAre(1));
+}
+
+TEST_F(PagerTest, DragThatIsCutShortByDeactivationStillEndsOnAPage) {
+    AddPager(3);
+    // The pager hears the end of a list's drag, but goes back if it was inactive itself.
+    for (const auto& [hidden, position] : {std::pair{View, 0.0F}, {List, 0.5F}}) {
+        Host::InputFeed::FingerDown(0, Middle);
+        RunFrames();
+        Host::InputFeed::FingerMove(0, Middle - Host::Vector2(200, 0));
+        RunFrames();
+        ASSERT_EQ(View->NormalizedPosition().x, 0.25F);
+
+        hidden->GetScenode()->SetActive(false);
+        Host::InputFeed::FingerUp(0);
+        RunFrames();
+        hidden->GetScenode()->SetActive(true);
+        EXPECT_EQ(Settled(), position);
+    }
     EXPECT_THAT(Announced, ElementsAre(1));
 }
 

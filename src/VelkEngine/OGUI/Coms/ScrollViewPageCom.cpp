@@ -33,6 +33,7 @@ void ScrollViewPageCom::SetNowPage(int page) {
 }
 
 void ScrollViewPageCom::OnEndDrag(const Host::PointerEvent& /*event*/) {
+    isDragged_ = false;
     if (!canTurn()) {
         return;
     }
@@ -52,6 +53,13 @@ void ScrollViewPageCom::OnCreate() {
     scrollRect_ = GetScenode()->GetComponent<Host::ScrollView>();
     const auto content = GetTransform()->Find("Viewport/Content");
     pageNum_ = content ? content->ChildCount() : 0;
+}
+
+void ScrollViewPageCom::OnDisable() {
+    if (std::exchange(isDragged_, false) && canTurn()) {
+        contentPos_ = scrollRect_->NormalizedPosition().x;
+        SetNowPage(nowPage_);
+    }
 }
 
 } // namespace Tech::Velk::Orvan::OGUI::Coms

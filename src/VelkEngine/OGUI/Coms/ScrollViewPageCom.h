@@ -19,13 +19,15 @@ public:
     /// Glides to `page`, or to the nearest page that exists.
     void SetNowPage(int page);
 
-    void OnBeginDrag(const Host::PointerEvent& /*event*/) override {}
+    void OnBeginDrag(const Host::PointerEvent& /*event*/) override { isDragged_ = true; }
     void OnDrag(const Host::PointerEvent& /*event*/) override {}
     /// Turns one page if the drag went more than a third of the way there, and else glides back.
     void OnEndDrag(const Host::PointerEvent& event) override;
 
 protected:
     void OnCreate() override;
+    /// Goes back to its page if a drag is under way, whose end it would miss.
+    void OnDisable() override;
 
 private:
     bool canTurn() const { return scrollRect_ && pageNum_ >= 2; }
@@ -34,6 +36,7 @@ private:
     Host::Ref<Host::ScrollView> scrollRect_;
     int pageNum_ = 0;
     int nowPage_ = 0;
+    bool isDragged_ = false;
     /// Where the last drag let go, until the glide that follows it has ended.
     std::optional<float> contentPos_;
 };

@@ -21,6 +21,7 @@ bool ScrollViewPageConflictCom::passOn(void (Handler::*method)(const Host::Point
 void ScrollViewPageConflictCom::OnBeginDrag(const Host::PointerEvent& event) {
     beginDragDirection_ =
         std::abs(event.Delta.x) > std::abs(event.Delta.y) ? Direction::Horizontal : Direction::Vertical;
+    lastDrag_ = event;
     if (!passOn(&IDragHandler::OnBeginDrag, event)) {
         ScrollView::OnBeginDrag(event);
     }
@@ -33,6 +34,9 @@ void ScrollViewPageConflictCom::OnDrag(const Host::PointerEvent& event) {
 }
 
 void ScrollViewPageConflictCom::OnEndDrag(const Host::PointerEvent& event) {
+    if (lastDrag_ && lastDrag_->PointerId == event.PointerId) {
+        lastDrag_.reset();
+    }
     if (!passOn(&IDragHandler::OnEndDrag, event)) {
         ScrollView::OnEndDrag(event);
     }
@@ -52,6 +56,15 @@ void ScrollViewPageConflictCom::OnCreate() {
     if (const auto above = GetTransform()->Parent()) {
         const auto outer = above->GetScenode()->GetComponentsInParents<ScrollViewPageConflictCom>();
         parent_ = outer.empty() ? nullptr : outer.front();
+    }
+}
+
+void ScrollViewPageConflictCom::OnDisable() {
+    ScrollView::OnDisable();
+    // The drag's end will not come here, and the outer view would wait for it between two pages.
+    if (const auto drag = std::exchange(lastDrag_, std::nullopt)) {
+        passOn(&IDragHandler::OnEndDrag, *drag);
+        beginDragDirection_ = direction_;
     }
 }
 

@@ -17,6 +17,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override;
 
 private:
     /// Gives the event to the outer view if it is meant for that, and tells whether it was.
@@ -26,6 +27,8 @@ private:
     Host::Ref<ScrollViewPageConflictCom> parent_;
     Direction direction_ = Direction::Horizontal;
     Direction beginDragDirection_ = Direction::Horizontal;
+    /// The beginning of the latest drag, until it ends.
+    std::optional<Host::PointerEvent> lastDrag_;
 };
 
 } // namespace Tech::Velk::Orvan::OGUI::Coms

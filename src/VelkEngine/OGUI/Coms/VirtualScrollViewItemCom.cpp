@@ -1,6 +1,7 @@
 #include "VelkEngine/OGUI/Coms/VirtualScrollViewItemCom.h"
 
 #include "Base/Describe.h"
+#include "VelkLite/Sys/DeferAction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,11 @@ float VirtualScrollViewItemCom::GetHeightValue(int index) {
 }
 
 void VirtualScrollViewItemCom::RefreshList() {
+    // A row that is being enabled is not on record yet, so a step taken now would fetch another in its place.
+    isStepOwed_ = isTakingRow_;
+    if (isStepOwed_) {
+        return;
+    }
     setUp();
     const Range range = visibleRange();
 
@@ -33,6 +39,9 @@ void VirtualScrollViewItemCom::RefreshList() {
     }
     for (int index = range.First; index < std::min(range.End, capacity_) && isCurrent(); ++index) {
         show(index);
+    }
+    if (isStepOwed_ && !IsDestroyed()) {
+        RefreshList();
     }
 }
 
@@ -94,11 +103,15 @@ bool VirtualScrollViewItemCom::hideOneOutside(Range range) {
 void VirtualScrollViewItemCom::show(int index) {
     auto item = itemGODict_[index];
     if (!item) {
+        const Sys::DeferAction taking([this] { isTakingRow_ = true; }, [this] { isTakingRow_ = false; });
         item = gameOjectPool_.Get();
         itemGODict_[index] = item;
         Host::RectTransform::Of(item)->SetAnchoredPosition({0, GetHeightValue(index)});
     }
-    Base::TryOrReport([&] { ItemShow(index, item); });
+    // The row may have shortened the list.
+    if (index < capacity_) {
+        Base::TryOrReport([&] { ItemShow(index, item); });
+    }
 }
 
 } // namespace Tech::Velk::Orvan::OGUI::Coms

@@ -34,7 +34,7 @@ public:
     /// The anchored y of a row's object.
     float GetHeightValue(int index);
 
-    /// Takes a scroll step now.
+    /// Takes a scroll step now; from the `OnEnable` of a row, as soon as the step that enables it is over.
     void RefreshList();
 
 protected:
@@ -63,6 +63,8 @@ private:
     SimpleGameOjectPool gameOjectPool_{[this] { return AddItem(); }};
     std::map<int, Host::Ref<Host::Scenode>> itemGODict_;
     std::uint64_t stepsBegun_ = 0;
+    bool isTakingRow_ = false;
+    bool isStepOwed_ = false;
 };
 
 } // namespace Tech::Velk::Orvan::OGUI::Coms
