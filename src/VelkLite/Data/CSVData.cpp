@@ -124,7 +124,8 @@ std::string CSVData::BuildCSV(const Rows& rows) {
     std::string text;
     for (Row row : rows) {
         std::ranges::transform(row, row.begin(), quoteIfNeeded);
-        text += Base::Join(row, ",") + '\n';
+        // Left bare, a lone empty cell would be an empty line, which is not read back as a row.
+        text += (row.size() == 1 && row[0].empty() ? "\"\"" : Base::Join(row, ",")) + '\n';
     }
     return text;
 }
