@@ -27,8 +27,12 @@ zip_stat_t statOf(zip_t* archive, std::uint64_t index) {
 /// An entry that is being read. Failures are thrown.
 class OpenEntry {
 public:
-    OpenEntry(zip_t* archive, const zip_stat_t& stat, zip_flags_t flags = 0)
-        : name_(stat.name), file_(zip_fopen_index(archive, stat.index, flags), zip_fclose) {
+    OpenEntry(zip_t* archive, const zip_stat_t& stat, zip_flags_t flags = 0) : name_(stat.name) {
+        // The library would refuse this too, but then never closes the archive's file.
+        if (!zip_encryption_method_supported(stat.encryption_method, /*encode=*/0)) {
+            Fail("it has an unknown kind of encryption");
+        }
+        file_.reset(zip_fopen_index(archive, stat.index, flags));
         if (!file_) {
             Fail(zip_strerror(archive));
         }
@@ -49,7 +53,7 @@ public:
 
 private:
     std::string name_;
-    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file_;
+    std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file_{nullptr, zip_fclose};
 };
 
 /// The library tests an encrypted entry's authentication code at the end of the cipher text, which it does not reach
