@@ -6,16 +6,32 @@
 #include "VelkLite/Logger/LogConfig.h"
 #include "VelkLite/Logger/LoggerUtils.h"
 
+#include <atomic>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <vector>
 
 namespace Tech::Velk::Logger {
 namespace {
 
-struct State {
-    std::vector<std::shared_ptr<ILogAppender>> Appenders{Base::New<SimpleLogger>()};
+/// What decides whether a record passes.
+struct Filter {
     LogConfig Config;
     std::shared_ptr<ILogTagsGetter> TagsGetter = Base::New<LogAssemblyNameGetter>();
+};
+
+using AppenderList = std::vector<std::shared_ptr<ILogAppender>>;
+
+// A plug-in's SDK may log from its own thread while the application is still setting the log up.
+struct State {
+    /// Guards the two lists. Never held while a sink or a getter runs, since those may log.
+    std::mutex Mutex;
+    AppenderList Appenders{Base::New<SimpleLogger>()};
+
+    /// Every filter so far. None is changed or freed once it is current, so a discarded record takes no lock.
+    std::deque<Filter> Filters{Filter()};
+    std::atomic<const Filter*> CurrentFilter = &Filters.back();
 };
 
 State& state() {
@@ -23,37 +39,51 @@ State& state() {
     return *instance;
 }
 
+template <class Change>
+void changeFilter(const Change& change) {
+    const std::scoped_lock lock(state().Mutex);
+    Filter changed = *state().CurrentFilter;
+    change(changed);
+    state().CurrentFilter = &state().Filters.emplace_back(std::move(changed));
+}
+
+AppenderList currentAppenders() {
+    const std::scoped_lock lock(state().Mutex);
+    return state().Appenders;
+}
+
 } // namespace
 
 void Log::SetAppender(std::shared_ptr<ILogAppender> appender) {
-    // Released after the change: a sink may log as it goes.
-    const auto replaced = std::exchange(state().Appenders, {std::move(appender)});
+    // The old sinks are released after the lock: one may log as it goes.
+    AppenderList appenders{std::move(appender)};
+    const std::scoped_lock lock(state().Mutex);
+    state().Appenders.swap(appenders);
 }
 
 void Log::AddAppender(std::shared_ptr<ILogAppender> appender) {
+    const std::scoped_lock lock(state().Mutex);
     state().Appenders.push_back(std::move(appender));
 }
 
 void Log::AddConfig(std::string_view tag, VelkLogType mask) {
-    state().Config.Add(tag, mask);
+    changeFilter([&](Filter& filter) { filter.Config.Add(tag, mask); });
 }
 
 void Log::SetTagsGetter(std::shared_ptr<ILogTagsGetter> getter) {
     if (getter) {
-        state().TagsGetter = std::move(getter);
+        changeFilter([&](Filter& filter) { filter.TagsGetter = std::move(getter); });
     }
 }
 
 bool Log::passes(VelkLogType type, const CallSite& site) {
-    return state().Config.Check(state().TagsGetter->GetTags(site.Member, site.File, site.Line), type);
+    const Filter& filter = *state().CurrentFilter;
+    return filter.Config.Check(filter.TagsGetter->GetTags(site.Member, site.File, site.Line), type);
 }
 
 void Log::write(VelkLogType type, std::string_view msg, const Base::Error* ex, const CallSite& site) {
     const std::string location = LoggerUtils::ToLocation(site.Member, site.File, site.Line);
-
-    // By index and with a share in the sink, which may change the list.
-    for (std::size_t i = 0; i < state().Appenders.size(); ++i) {
-        const auto appender = state().Appenders[i];
+    for (const auto& appender : currentAppenders()) {
         if (!appender) {
             continue;
         }

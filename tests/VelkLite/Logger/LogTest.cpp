@@ -2,10 +2,14 @@
 #include "Support/LogCapture.h"
 #include "Support/Paths.h"
 #include "VelkLite/Logger/Appenders.h"
+#include "VelkLite/Logger/LogAssemblyNameGetter.h"
 #include "VelkLite/Logger/LogConfig.h"
 #include "VelkLite/Logger/LoggerUtils.h"
 
 #include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
 
 // Outside the log's namespace, whose frames are left out of stacks.
 namespace {
@@ -46,6 +50,31 @@ TEST(Log, FailingSinkDoesNotStopTheNext) {
     EXPECT_THAT(Base::ReadAllText(folder / "b.log"),
                 MatchesRegex(R"(\[INFO\] [0-9.]{17} - hello \.\.\. LogTest\.cpp:[0-9]+:TestBody\(\))"
                              "\n"));
+}
+
+TEST(Log, AnotherThreadMayLogWhileItIsSetUp) {
+    Log::SetAppender(nullptr);
+    std::latch isLogging(1);
+    std::jthread sdk([&](const std::stop_token& stop) {
+        isLogging.count_down();
+        while (!stop.stop_requested()) {
+            Log::Debug("discarded");
+            Log::Info("kept");
+        }
+    });
+    isLogging.wait();
+    for (int i = 0; i < 20000; ++i) {
+        Log::SetTagsGetter(Base::New<LogAssemblyNameGetter>());
+        Log::AddConfig(std::to_string(i % 4), Level::Warn);
+        Log::SetAppender(nullptr);
+        Log::AddAppender(nullptr);
+    }
+    sdk.request_stop();
+    sdk.join();
+
+    const Support::LogCapture log;
+    Log::Info("afterwards");
+    EXPECT_THAT(log.Messages(Level::Info), ElementsAre("afterwards"));
 }
 
 TEST(FileLogger, EmptiesAFileWithoutFolderUnlessToldToKeepIt) {
