@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Host/Render/Physics.h"
 #include "Host/Scene/Math.h"
 #include "Zemlox/Framework.h"
 
+#include <array>
 #include <functional>
 
 namespace Velk::Zemlox::Utils {
@@ -11,6 +13,9 @@ namespace Velk::Zemlox::Utils {
 class GameUtils {
 public:
     GameUtils() = delete;
+
+    /// Room for the scripts' collider queries, so that they need not allocate. The client never touches it.
+    [[clang::no_destroy]] static inline std::array<Host::Ref<Host::Collider>, 256> tempColliders;
 
     /// Shows the start-up text `msgKey`, and `code` unless it is 0. While a panel is shown, that one stays.
     static void ShowErrorMessageNew(std::string_view msgKey, int code = 0);
