@@ -1,25 +1,34 @@
 #include "Plugins/VelkSDK/OrderFile.h"
 
 #include "Base/Files.h"
+#include "Base/Immortal.h"
 #include "Base/Json.h"
+#include "Base/MainLoop.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/DataUtils.h"
 #include "VelkLite/Utils/IOUtils.h"
+
+#include <map>
 
 namespace Tech::Velk::SDK::Orvan {
 namespace {
 
 using Utils::DataUtils;
 
-bool contains(const std::vector<QueuedOrder>& orders, const std::string& id) {
-    return std::ranges::find(orders, id, &QueuedOrder::Id) != orders.end();
+struct State {
+    std::mutex Mutex;
+    std::map<std::string, std::weak_ptr<OrderFile>> OpenFiles;
+};
+
+State& state() {
+    static Base::Immortal<State> instance;
+    return *instance;
 }
 
 } // namespace
 
-std::vector<QueuedOrder> OrderFile::Load() {
-    const std::scoped_lock lock(mutex_);
-    const auto load = [&] { queue_ = read(); };
+OrderFile::OrderFile(std::string path, std::vector<std::string> keys) : path_(std::move(path)), keys_(std::move(keys)) {
+    const auto load = [&] { orders_ = read(); };
 
     // Twice, since a passing fault of the disk must not cost the player the orders in a sound file.
     if (const auto error = Base::Try(load) ? Base::Try(load) : std::nullopt) {
@@ -27,22 +36,51 @@ std::vector<QueuedOrder> OrderFile::Load() {
         isUnread_ = true;
         moveAside();
     }
-    return queue_;
 }
 
-void OrderFile::Save(std::vector<QueuedOrder> queue) {
-    const std::scoped_lock lock(mutex_);
-    queue_ = std::move(queue);
-    std::erase_if(arrivals_, [&](const QueuedOrder& order) { return contains(queue_, order.Id); });
-    write();
+std::shared_ptr<OrderFile> OrderFile::Open(const std::string& path, std::vector<std::string> keys) {
+    const std::scoped_lock lock(state().Mutex);
+    std::weak_ptr<OrderFile>& known = state().OpenFiles[path];
+    auto file = known.lock();
+    if (!file) {
+        known = file = std::make_shared<OrderFile>(path, std::move(keys));
+        Base::MainLoop::AtShutdown([known] {
+            if (const auto open = known.lock()) {
+                open->CatchUp();
+            }
+        });
+    }
+    return file;
 }
 
-void OrderFile::Append(QueuedOrder order) {
+std::vector<QueuedOrder> OrderFile::Orders() const {
     const std::scoped_lock lock(mutex_);
-    if (!contains(queue_, order.Id) && !contains(arrivals_, order.Id)) {
-        arrivals_.push_back(std::move(order));
+    return orders_;
+}
+
+void OrderFile::Add(QueuedOrder order) {
+    const std::scoped_lock lock(mutex_);
+    if (std::ranges::find(orders_, order.Id, &QueuedOrder::Id) == orders_.end()) {
+        orders_.push_back(std::move(order));
+        isBehind_ = true;
+    }
+    if (isBehind_) {
         write();
     }
+}
+
+void OrderFile::Update(const QueuedOrder& order) {
+    const std::scoped_lock lock(mutex_);
+    if (const auto found = std::ranges::find(orders_, order.Id, &QueuedOrder::Id); found != orders_.end()) {
+        *found = order;
+        write();
+    }
+}
+
+void OrderFile::Remove(const std::string& id) {
+    const std::scoped_lock lock(mutex_);
+    std::erase_if(orders_, [&](const QueuedOrder& order) { return order.Id == id; });
+    write();
 }
 
 bool OrderFile::IsBehind() const {
@@ -101,10 +139,8 @@ void OrderFile::write() {
         return;
     }
     Base::Json json = Base::Json::object();
-    for (const auto* orders : {&queue_, &arrivals_}) {
-        for (const QueuedOrder& order : *orders) {
-            json[order.Id] = Base::ToJson(order.Record);
-        }
+    for (const QueuedOrder& order : orders_) {
+        json[order.Id] = Base::ToJson(order.Record);
     }
     isBehind_ = !Utils::IOUtils::WriteFile(path_, Base::AsBytes(DataUtils::Encode(Base::JsonText(json), keys_)));
 

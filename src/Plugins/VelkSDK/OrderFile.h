@@ -2,6 +2,7 @@
 
 #include "Plugins/VelkSDK/Data/Records.h"
 
+#include <memory>
 #include <mutex>
 
 namespace Tech::Velk::SDK::Orvan {
@@ -11,19 +12,25 @@ struct QueuedOrder {
     Data::VelkIAPOrderRecord Record;
 };
 
-/// The order queue on the disk: one scrambled JSON object, replaced whole. Failures are logged. Any thread.
+/// The order queue on the disk: one scrambled JSON object, replaced whole. Each change names one order, so that no user
+/// of the file can drop an order that only another knows of. Failures are logged. Any thread.
 class OrderFile {
 public:
-    OrderFile(std::string path, std::vector<std::string> keys) : path_(std::move(path)), keys_(std::move(keys)) {}
-
-    /// Call it first. A file that cannot be read gives no orders and is moved aside; for as long as even that fails,
+    /// Reads the file. One that cannot be read gives no orders and is moved aside; for as long as even that fails,
     /// nothing is written.
-    std::vector<QueuedOrder> Load();
+    OrderFile(std::string path, std::vector<std::string> keys);
 
-    void Save(std::vector<QueuedOrder> queue);
+    /// The object that all writers of `path` in this process share. It catches up at quit.
+    static std::shared_ptr<OrderFile> Open(const std::string& path, std::vector<std::string> keys);
 
-    /// Writes an order that is on its way to the queue. It stays in the file until a `Save` has included it.
-    void Append(QueuedOrder order);
+    std::vector<QueuedOrder> Orders() const;
+
+    /// Keeps the record of an order that is there already.
+    void Add(QueuedOrder order);
+
+    /// Does not bring back an order that has been removed.
+    void Update(const QueuedOrder& order);
+    void Remove(const std::string& id);
 
     /// Whether the latest write failed.
     bool IsBehind() const;
@@ -41,8 +48,7 @@ private:
 
     /// Held during a write, so that an older content never replaces a newer.
     mutable std::mutex mutex_;
-    std::vector<QueuedOrder> queue_;
-    std::vector<QueuedOrder> arrivals_;
+    std::vector<QueuedOrder> orders_;
     bool isUnread_ = false;
     bool isBehind_ = false;
     bool isFolderSynced_ = false;

@@ -26,7 +26,6 @@ DESCRIBE_TYPE(VelkAndroid) {
 }
 
 void VelkAndroid::OnConstructed() {
-    // Before Java hears of this object: it may report an order from inside "init".
     store_ = Base::New<VelkIAPStoreModule>([weak = std::weak_ptr(Base::Shared(this))](auto& order, auto& data) {
         const auto self = weak.lock();
         return self && self->listener_.OnBuyOk(order, data);
@@ -158,7 +157,7 @@ void VelkAndroid::onBuyStart(const std::string& /*payId*/) {
 }
 
 void VelkAndroid::onBuyOk(const std::string& data) {
-    store_->WriteAhead(data);
+    VelkIAPStoreModule::WriteAhead(data);
     onMainThread([=, this] { store_->IAPOrderAdd(Data::VelkIAPOrderInfo::FromJson(data), data); });
 }
 

@@ -1,6 +1,5 @@
 #include "Plugins/VelkSDK/VelkIAPStoreModule.h"
 
-#include "Base/MainLoop.h"
 #include "Base/Settings.h"
 #include "Host/Device/Device.h"
 #include "VelkEngine/Frames/FrameBus.h"
@@ -22,17 +21,19 @@ constexpr int MaxRetries = 16;
 /// Long, because a write that fails holds the frame up for a second.
 constexpr float RewriteSeconds = 30;
 
+std::shared_ptr<OrderFile> openFile() {
+    if (Host::Device::DataDir().empty()) {
+        throw Base::StateError("No order can be saved before the host has started");
+    }
+    return OrderFile::Open(VelkIAPStoreModule::SaveDataPath(), VelkIAPStoreModule::Keys());
+}
+
 } // namespace
 
 VelkIAPStoreModule::VelkIAPStoreModule(ExecHandler execHandler)
-    : payExecHandler_(std::move(execHandler)), file_(SaveDataPath(), Keys()), orders_(file_.Load()) {}
+    : payExecHandler_(std::move(execHandler)), file_(openFile()), orders_(file_->Orders()) {}
 
 void VelkIAPStoreModule::OnConstructed() {
-    Base::MainLoop::AtShutdown([weak = std::weak_ptr(Base::Shared(this))] {
-        if (const auto self = weak.lock()) {
-            self->file_.CatchUp();
-        }
-    });
     if (!orders_.empty()) {
         FrameBus::Add(Base::Shared(this));
     }
@@ -53,15 +54,15 @@ void VelkIAPStoreModule::IAPOrderAdd(const Data::VelkIAPOrderInfo& orderInfo, st
     }
     Log::Info("[IAP] Add order: {0}", id);
     orders_.push_back({id, {.Order = orderInfo, .Data = std::move(data)}});
-    file_.Save(orders_);
+    file_->Add(orders_.back());
     FrameBus::Add(Base::Shared(this));
 }
 
-void VelkIAPStoreModule::WriteAhead(const std::string& data) {
+void VelkIAPStoreModule::WriteAhead(const std::string& data) noexcept {
     // Malformed data is logged once, by the main thread.
     Data::VelkIAPOrderInfo order;
     if (!Base::Try([&] { order = Data::VelkIAPOrderInfo::FromJson(data); }) && !order.orderId.value_or("").empty()) {
-        file_.Append({*order.orderId, {.Order = order, .Data = data}});
+        Base::TryOrReport([&] { openFile()->Add({*order.orderId, {.Order = order, .Data = data}}); });
     }
 }
 
@@ -76,10 +77,9 @@ void VelkIAPStoreModule::IAPOrderResult(const std::string& orderId, const std::s
 
     if (result) {
         std::erase_if(orders_, [&](const QueuedOrder& order) { return order.Id == orderId; });
-        file_.Save(orders_);
+        file_->Remove(orderId);
     } else if (const auto order = std::ranges::find(orders_, orderId, &QueuedOrder::Id); order != orders_.end()) {
         countFailure(order, payId);
-        file_.Save(orders_);
     }
     FrameBus::Add(Base::Shared(this));
 }
@@ -88,6 +88,7 @@ void VelkIAPStoreModule::countFailure(std::vector<QueuedOrder>::iterator order, 
     Data::VelkIAPOrderRecord& record = order->Record;
     if (record.retryTimes >= MaxRetries) {
         Log::Info("[IAP] Remove fail order, orderId={0}", order->Id);
+        file_->Remove(order->Id);
         orders_.erase(order);
         return;
     }
@@ -96,12 +97,13 @@ void VelkIAPStoreModule::countFailure(std::vector<QueuedOrder>::iterator order, 
     }
     record.retryTimes = std::max(record.retryTimes, 0) + 1;
     record.nextRetryTime = TimeUtils::GetMSTimeStamp() + (std::int64_t{1000} << record.retryTimes);
+    file_->Update(*order);
 }
 
 float VelkIAPStoreModule::OnFrame(float time) {
     catchUp(time);
     if (currentOrder_.empty() && orders_.empty()) {
-        return file_.IsBehind() ? PollSeconds : -1;
+        return file_->IsBehind() ? PollSeconds : -1;
     }
     if (currentOrder_.empty() && payExecHandler_) {
         const std::int64_t now = TimeUtils::GetMSTimeStamp();
@@ -127,10 +129,10 @@ void VelkIAPStoreModule::offer(QueuedOrder order) {
 }
 
 void VelkIAPStoreModule::catchUp(float time) {
-    secondsBehind_ = file_.IsBehind() ? secondsBehind_ + time : 0;
+    secondsBehind_ = file_->IsBehind() ? secondsBehind_ + time : 0;
     if (secondsBehind_ >= RewriteSeconds) {
         secondsBehind_ = 0;
-        file_.CatchUp();
+        file_->CatchUp();
     }
 }
 

@@ -10,8 +10,8 @@ namespace Tech::Velk::SDK::Orvan {
 /// The orders that are paid but not yet settled. Offers them one at a time, oldest first, and keeps them in a file,
 /// so that each is offered at least once more after a crash.
 ///
-/// The back-end owns the one store of the process: two would overwrite each other's file. Main thread only, unless an
-/// operation says otherwise.
+/// Each back-end has a store, and all stores of a process share the file. Main thread only, unless an operation says
+/// otherwise.
 class VelkIAPStoreModule : public Velk::Orvan::Frames::IOnFrame, public Base::MadeByNew {
 public:
     /// True takes the order in hand and promises an `IAPOrderResult`; false, or a failure, has it offered again.
@@ -26,9 +26,11 @@ public:
     /// Ignores an order without an id, and one that is queued already.
     void IAPOrderAdd(const Data::VelkIAPOrderInfo& orderInfo, std::optional<std::string> data);
 
-    /// Any thread. Puts the order in `data`, if it holds one, into the file ahead of its `IAPOrderAdd`. That call
-    /// waits for a frame, which never comes if the game is paused behind the store's screen and then killed.
-    void WriteAhead(const std::string& data);
+    /// Puts the order in `data`, if it holds one, into the file ahead of its `IAPOrderAdd`. That call waits for a
+    /// frame, which never comes if the game is paused behind the store's screen and then killed.
+    ///
+    /// Any thread, once the host has started; no store need exist. A failure is reported.
+    static void WriteAhead(const std::string& data) noexcept;
 
     /// See `VelkSDK::IAPBuyEnd`. May be called from inside the handler.
     void IAPOrderResult(const std::string& orderId, const std::string& payId, bool result);
@@ -42,7 +44,7 @@ private:
     void catchUp(float time);
 
     const ExecHandler payExecHandler_;
-    OrderFile file_;
+    const std::shared_ptr<OrderFile> file_;
     std::vector<QueuedOrder> orders_;
 
     /// The id of the order that the scripts have in hand, or empty.

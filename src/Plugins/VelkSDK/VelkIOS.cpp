@@ -19,11 +19,14 @@ struct SignCallbacks {
 };
 
 struct State {
-    // Set by the main thread, and read by the SDK's.
+    /// Guards the next two, which the SDK's thread uses too.
     std::mutex Mutex;
     std::shared_ptr<VelkIOS> Self;
-    std::shared_ptr<VelkIAPStoreModule> Store;
 
+    /// The SDK's latest answer to its start, which may come before there is a back-end.
+    bool IsReady = false;
+
+    std::shared_ptr<VelkIAPStoreModule> Store;
     GuardedListener Listener;
     std::string Ids;
     std::optional<SignCallbacks> OnSign;
@@ -34,12 +37,6 @@ State& state() {
     return *instance;
 }
 
-template <class T>
-T locked(T State::* member) {
-    const std::scoped_lock lock(state().Mutex);
-    return state().*member;
-}
-
 bool onPayExec(const Data::VelkIAPOrderInfo& order, const std::optional<std::string>& data) {
     return state().Listener.OnBuyOk(order, data == "" ? std::nullopt : data);
 }
@@ -47,16 +44,16 @@ bool onPayExec(const Data::VelkIAPOrderInfo& order, const std::optional<std::str
 /// Made at first need, which may be an order that the SDK reports before the scripts have used `VelkSDK`.
 VelkIAPStoreModule& store() {
     if (!state().Store) {
-        auto made = Base::New<VelkIAPStoreModule>(onPayExec);
-        const std::scoped_lock lock(state().Mutex);
-        state().Store = std::move(made);
+        state().Store = Base::New<VelkIAPStoreModule>(onPayExec);
     }
     return *state().Store;
 }
 
 void setReady(bool isReady) {
-    if (const auto self = locked(&State::Self)) {
-        self->SetIAPReady(isReady);
+    const std::scoped_lock lock(state().Mutex);
+    state().IsReady = isReady;
+    if (state().Self) {
+        state().Self->SetIAPReady(isReady);
     }
 }
 
@@ -80,6 +77,7 @@ void VelkIOS::OnConstructed() {
     store();
     const std::scoped_lock lock(state().Mutex);
     state().Self = Base::Shared(this);
+    isIapReady_ = state().IsReady;
 }
 
 void VelkIOS::Sign(SignCallback onOk, ErrorCallback onError) {
@@ -109,9 +107,7 @@ void VelkIOS::_onIapInitError(int code, const char* msg) noexcept {
 }
 
 void VelkIOS::_onIapBuyOk(const char* data) noexcept {
-    if (const auto orders = locked(&State::Store)) {
-        Base::TryOrReport([&] { orders->WriteAhead(ToText(data)); });
-    }
+    VelkIAPStoreModule::WriteAhead(ToText(data));
     MainThreadCallback::Add([data = ToText(data)] {
         const auto order = Data::VelkIAPOrderInfo::FromJson(data);
         Log::Info("[IAP] Buy OK, payId={0}, itemId={1}", order.payId, order.itemId);

@@ -24,7 +24,7 @@ public:
     void IAPBuy(const std::string& /*itemId*/, const std::string& /*payId*/) override {}
     void IAPBuyEnd(const std::string& orderId, const std::string& payId, bool result) override;
 
-    // The SDK's entry points: any thread, at any time. Texts are UTF-8 or null, and are copied.
+    // The SDK's entry points: any thread, from the start of the host on. Texts are UTF-8 or null, and are copied.
     static void _onIapInitOk(const char* data) noexcept;
     static void _onIapInitError(int code, const char* msg) noexcept;
     static void _onIapBuyOk(const char* data) noexcept;

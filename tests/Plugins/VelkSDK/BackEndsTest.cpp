@@ -167,7 +167,7 @@ TEST_F(Android, OrderReportedAfterTheLastFrameIsKept) {
         Java->Callback->Invoke("onBuyOk", std::vector<Base::Value>{R"({"orderId":"late"})"});
         Java->Callback->Invoke("onIapInitOk", {});
     }).join();
-    EXPECT_THAT(OrderFile(VelkIAPStoreModule::SaveDataPath(), VelkIAPStoreModule::Keys()).Load(),
+    EXPECT_THAT(OrderFile(VelkIAPStoreModule::SaveDataPath(), VelkIAPStoreModule::Keys()).Orders(),
                 ElementsAre(Field(&QueuedOrder::Id, "late")));
 }
 
@@ -192,7 +192,18 @@ TEST_F(IOS, OrderIsOfferedAfterEachKillUntilItIsSettled) {
     runAndKill({}, [] {});
 }
 
-TEST_F(IOS, OrderThatComesBeforeTheBackEndWaitsForTheListener) {
+TEST_F(IOS, OrderThatComesBeforeTheBackEndOutlastsAKillInTheSameFrame) {
+    const auto payAndKill = [] {
+        VelkIOS::_onIapBuyOk(R"({"orderId":"early"})");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(payAndKill(), KilledBySignal(SIGKILL), "");
+    VelkSDK::IAPInit({"a"}, Shop);
+    RunFor(2s);
+    EXPECT_THAT(Shop->Take(), ElementsAre(StartsWith("order early")));
+}
+
+TEST_F(IOS, AnswersThatComeBeforeTheBackEndWaitForIt) {
     Native([] {
         VelkIOS::_onIapInitOk("[]");
         VelkIOS::_onIapBuyOk(R"({"OrderID":17})");
@@ -200,6 +211,7 @@ TEST_F(IOS, OrderThatComesBeforeTheBackEndWaitsForTheListener) {
     VelkSDK::IAPInit({"a"}, Shop);
     RunFor(2s);
     EXPECT_THAT(Shop->Take(), ElementsAre(R"(order 17 {"OrderID":17})"));
+    EXPECT_TRUE(VelkSDK::IAPReady());
 }
 
 TEST_F(IOS, CallbacksOfTheSdksThreadReachTheScripts) {

@@ -39,6 +39,7 @@ protected:
 
     void Restart() {
         FrameBus::Remove(Store.get());
+        Store.reset();
         Offered.clear();
         Store = Base::New<VelkIAPStoreModule>([this](const Data::VelkIAPOrderInfo& order, auto&) {
             Offered.push_back(*order.orderId);
@@ -51,7 +52,7 @@ protected:
     /// What the next start of the game would find.
     Texts Saved() const {
         Texts ids;
-        for (const QueuedOrder& order : OrderFile(File, VelkIAPStoreModule::Keys()).Load()) {
+        for (const QueuedOrder& order : OrderFile(File, VelkIAPStoreModule::Keys()).Orders()) {
             ids.push_back(order.Id);
         }
         return ids;
@@ -141,7 +142,7 @@ TEST_F(OrderStore, FailuresDoubleTheDelayAcrossRestartsAndTheSeventeenthRemovesT
 TEST_F(OrderStore, DeathAtAnyFileOperationLeavesTheOldQueueOrTheNew) {
     const auto payAndSettle = [&] {
         Restart();
-        Store->WriteAhead(R"({"orderId":"new"})");
+        VelkIAPStoreModule::WriteAhead(R"({"orderId":"new"})");
         Add("new");
         Store->IAPOrderResult("old", "", true);
     };
@@ -222,11 +223,21 @@ TEST_F(OrderStore, WriteThatFailedIsMadeUpForLaterAndOnQuit) {
     EXPECT_THAT(Saved(), ElementsAre("a", "b"));
 }
 
+TEST_F(OrderStore, SecondStoreDropsNoOrderOfTheFirstAndRevivesNone) {
+    Add("both");
+    const auto second = Base::New<VelkIAPStoreModule>(nullptr);
+    Add("first");
+    second->IAPOrderAdd({.orderId = "second"}, std::nullopt);
+    Store->IAPOrderResult("both", "", true);
+    second->IAPOrderResult("both", "", false);
+    EXPECT_THAT(Saved(), ElementsAre("first", "second"));
+}
+
 TEST_F(OrderStore, OrdersWrittenAheadOutlastTheMainThreadsSaves) {
     const Texts ids{"1", "2", "3", "4", "5"};
     std::jthread native([&] {
         for (const std::string& id : ids) {
-            Store->WriteAhead(Base::Format(R"({{"orderId":"{0}"}})", id));
+            VelkIAPStoreModule::WriteAhead(Base::Format(R"({{"orderId":"{0}"}})", id));
         }
     });
     for (const std::string& id : ids) {
