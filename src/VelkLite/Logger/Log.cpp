@@ -29,7 +29,7 @@ struct State {
     std::mutex Mutex;
     AppenderList Appenders{Base::New<SimpleLogger>()};
 
-    /// Every filter so far. None is changed or freed once it is current, so a discarded record takes no lock.
+    /// Every filter so far. None is changed or freed once it is current, so that it is read without a lock.
     std::deque<Filter> Filters{Filter()};
     std::atomic<const Filter*> CurrentFilter = &Filters.back();
 };
