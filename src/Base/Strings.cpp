@@ -14,6 +14,17 @@ char upper(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+template <class T>
+std::optional<T> parseWhole(std::string_view text, auto... base) {
+    T number{};
+    const char* const last = text.data() + text.size();
+    const auto [end, failure] = std::from_chars(text.data(), last, number, base...);
+    if (failure != std::errc{} || end != last) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -33,6 +44,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
     pieces.emplace_back(text);
     return pieces;
+}
+
+std::vector<std::string> SplitList(std::string_view text) {
+    return text.empty() ? std::vector<std::string>() : Split(text, ',');
 }
 
 std::string Join(std::span<const std::string> pieces, std::string_view separator) {
@@ -77,13 +92,7 @@ std::optional<T> ParseNumber(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
     }
-    T number{};
-    const char* const last = text.data() + text.size();
-    const auto [end, failure] = std::from_chars(text.data(), last, number);
-    if (failure != std::errc{} || end != last) {
-        return std::nullopt;
-    }
-    return number;
+    return parseWhole<T>(text);
 }
 
 template std::optional<signed char> ParseNumber(std::string_view);
@@ -96,5 +105,9 @@ template std::optional<long> ParseNumber(std::string_view);
 template std::optional<unsigned long> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);
+
+std::optional<std::uint32_t> ParseHex(std::string_view digits) {
+    return parseWhole<std::uint32_t>(digits, 16);
+}
 
 } // namespace Base

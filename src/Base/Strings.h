@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,9 @@ std::string_view Trim(std::string_view text);
 /// The pieces between the separators, empty ones included; the empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// As `Split` at commas, but the empty text is the empty list.
+std::vector<std::string> SplitList(std::string_view text);
+
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 
 /// Replaces every occurrence of `from`, left to right. An empty `from` occurs nowhere.
@@ -29,5 +33,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// space around it and a sign are allowed. Gives nothing for any other text and for a number outside `T`'s range.
 template <class T>
 [[nodiscard]] std::optional<T> ParseNumber(std::string_view text);
+
+/// Parses a whole text of hexadecimal digits in either case, without prefix, sign or white space.
+[[nodiscard]] std::optional<std::uint32_t> ParseHex(std::string_view digits);
 
 } // namespace Base

@@ -2,7 +2,6 @@
 
 #include "Base/Error.h"
 #include "Base/Immortal.h"
-#include "Base/Members.h"
 #include "Base/Module.h"
 #include "Base/Symbols.h"
 
@@ -101,10 +100,6 @@ private:
     std::vector<const Type*> described_;
 };
 
-Type::Type(const std::type_info& info) : info_(info), fullName_(DottedName(info.name())) {}
-
-Type::~Type() = default;
-
 const Type& Type::Of(const std::type_info& info) {
     return TypeRegistry::Get().TypeOf(info);
 }
@@ -145,64 +140,6 @@ void* Type::Upcast(void* object, const Type& base) const {
     return nullptr;
 }
 
-Value Type::Create() const {
-    if (!factory_) {
-        throw StateError(fullName_ + (module_ ? " cannot be made without arguments" : " has no DESCRIBE_TYPE"));
-    }
-    return factory_();
-}
-
-std::vector<const Field*> Type::Fields() const {
-    std::vector<const Field*> fields;
-    for (const Type* base : bases_) {
-        for (const Field* field : base->Fields()) {
-            // A virtual base may be reached along several paths.
-            if (std::ranges::find(fields, field) == fields.end()) {
-                fields.push_back(field);
-            }
-        }
-    }
-    for (const auto& field : fields_) {
-        fields.push_back(field.get());
-    }
-    return fields;
-}
-
-const Field* Type::FindField(std::string_view name) const {
-    for (const auto& field : fields_) {
-        if (field->Name() == name) {
-            return field.get();
-        }
-    }
-    for (const Type* base : bases_) {
-        if (const Field* field = base->FindField(name)) {
-            return field;
-        }
-    }
-    return nullptr;
-}
-
-std::vector<const Method*> Type::Methods() const {
-    std::vector<const Method*> methods;
-    for (const auto& method : methods_) {
-        methods.push_back(method.get());
-    }
-    for (const Type* base : bases_) {
-        for (const Method* method : base->Methods()) {
-            if (std::ranges::find(methods, method->Name(), &Method::Name) == methods.end()) {
-                methods.push_back(method);
-            }
-        }
-    }
-    return methods;
-}
-
-const Method* Type::FindMethod(std::string_view name) const {
-    const auto methods = Methods();
-    const auto found = std::ranges::find(methods, name, &Method::Name);
-    return found == methods.end() ? nullptr : *found;
-}
-
 TypeEditor::TypeEditor(const std::type_info& info, const void* addressInModule, Value (*factory)())
     : type_(TypeRegistry::Get().Describe(info)) {
     type_.module_ = Module::Containing(addressInModule);
@@ -211,14 +148,6 @@ TypeEditor::TypeEditor(const std::type_info& info, const void* addressInModule, 
 
 void TypeEditor::Rename(std::string fullName) {
     type_.fullName_ = std::move(fullName);
-}
-
-void TypeEditor::Add(std::unique_ptr<const Field> field) {
-    type_.fields_.push_back(std::move(field));
-}
-
-void TypeEditor::Add(std::unique_ptr<const Method> method) {
-    type_.methods_.push_back(std::move(method));
 }
 
 const Type& Instance::GetType() const {

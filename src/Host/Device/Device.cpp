@@ -1,6 +1,5 @@
 #include "Host/Device/Device.h"
 
-#include "Base/Error.h"
 #include "Base/Immortal.h"
 #include "Host/Device/Machine.h"
 
@@ -14,9 +13,6 @@ struct State {
     DeviceOptions Options;
     DeviceInfo Info = Machine::Describe();
 
-    std::atomic<int> Width = Options.Screen.Size.x;
-    std::atomic<int> Height = Options.Screen.Size.y;
-    std::atomic<float> DisplayDpi = 160;
     std::atomic<std::optional<bool>> IsReachable;
 };
 
@@ -28,7 +24,7 @@ State& state() {
 } // namespace
 
 void Device::Configure(const DeviceOptions& options) {
-    Screen::Resize(options.Screen.Size);
+    Screen::Configure(options.Screen);
     if (!options.DataDir.empty()) {
         // The host runs without it. The game finds out when it first saves, and can then tell the player.
         std::error_code ignored;
@@ -74,39 +70,6 @@ bool Device::IsNetworkReachable() {
 
 void Device::SetNetworkReachable(std::optional<bool> isReachable) {
     state().IsReachable = isReachable;
-}
-
-int Screen::Width() {
-    return state().Width;
-}
-
-int Screen::Height() {
-    return state().Height;
-}
-
-float Screen::Dpi() {
-    return state().Options.Screen.Dpi.value_or(state().DisplayDpi);
-}
-
-Rect Screen::SafeArea() {
-    const ScreenInfo& screen = state().Options.Screen;
-    const int height = std::max(0, Height() - screen.InsetTop - screen.InsetBottom);
-    return {0, static_cast<float>(screen.InsetBottom), static_cast<float>(Width()), static_cast<float>(height)};
-}
-
-void Screen::Resize(Vector2Int size) {
-    if (size.x <= 0 || size.y <= 0) {
-        throw Base::ArgumentError(Base::Format("A screen cannot have the size {0}", size));
-    }
-    state().Width = size.x;
-    state().Height = size.y;
-}
-
-void Screen::SetDisplayDpi(float dpi) {
-    // Projectors and virtual displays make up their physical size.
-    if (dpi >= 50 && dpi <= 1000) {
-        state().DisplayDpi = dpi;
-    }
 }
 
 } // namespace Host

@@ -1,56 +1,15 @@
 #pragma once
 
-#include "Host/Scene/Math.h"
+#include "Host/Device/DeviceInfo.h"
+#include "Host/Device/Screen.h"
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace Host {
 
 /// The platform that the host behaves as, so that every platform's branches can run on any machine.
 enum class Profile { Desktop, Editor, Android, IOS };
-
-enum class Language {
-    Unknown,
-    Chinese,
-    ChineseSimplified,
-    ChineseTraditional,
-    English,
-    French,
-    German,
-    Italian,
-    Japanese,
-    Korean,
-    Portuguese,
-    Russian,
-    Spanish,
-};
-
-enum class DeviceType { Unknown, Handheld, Desktop };
-
-struct DeviceInfo {
-    std::string Id;
-    std::string Name;
-    std::string Model;
-    DeviceType Type = DeviceType::Unknown;
-    std::string OperatingSystem;
-    std::string Region;
-    int MemoryMegabytes = 0;
-    std::string GraphicsType;
-    std::string GraphicsName;
-    int GraphicsMegabytes = 0;
-    int GraphicsId = 0;
-};
-
-struct ScreenInfo {
-    Vector2Int Size{540, 960};
-    /// Unless set, that of the window's display, or 160 if there is none that tells.
-    std::optional<float> Dpi;
-    /// The pixels that a notch or rounded corners take from each edge.
-    int InsetTop = 0;
-    int InsetBottom = 0;
-};
 
 /// What the host is started with.
 struct DeviceOptions {
@@ -87,22 +46,6 @@ public:
     static bool IsNetworkReachable();
     /// For a platform that is told of changes, and for tests. Nothing means "look at the interfaces".
     static void SetNetworkReachable(std::optional<bool> isReachable);
-};
-
-class Screen {
-public:
-    Screen() = delete;
-
-    static int Width();
-    static int Height();
-    static Vector2 Size() { return {Width(), Height()}; }
-    static float Dpi();
-    static Rect SafeArea();
-
-    /// Called when the window changes its size.
-    static void Resize(Vector2Int size);
-    /// Called with what the window's display says. A figure that no real screen has is ignored.
-    static void SetDisplayDpi(float dpi);
 };
 
 } // namespace Host

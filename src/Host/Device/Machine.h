@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Host/Device/Device.h"
+#include "Host/Device/DeviceInfo.h"
 
 // What the operating system tells about this machine: all that a port of `Device` replaces. Internal to the host.
 namespace Host::Machine {

@@ -1,11 +1,11 @@
 #include "Host/Scene/Math.h"
 
 #include "Base/Describe.h"
+#include "Base/Strings.h"
 
 #include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
-#include <charconv>
 #include <cmath>
 
 namespace Host {
@@ -57,12 +57,11 @@ std::string Rect::ToString() const {
 }
 
 std::optional<Color> Color::FromHex(std::string_view digits) {
-    std::uint32_t rgba = 0;
-    const char* const end = digits.data() + digits.size();
-    if (digits.size() != 8 || std::from_chars(digits.data(), end, rgba, 16).ptr != end) {
+    const auto rgba = Base::ParseHex(digits);
+    if (digits.size() != 8 || !rgba) {
         return std::nullopt;
     }
-    const auto channel = [&](int shift) { return static_cast<float>((rgba >> shift) & 0xFF) / 255; };
+    const auto channel = [&](int shift) { return static_cast<float>((*rgba >> shift) & 0xFF) / 255; };
     return Color{channel(24), channel(16), channel(8), channel(0)};
 }
 

@@ -2,7 +2,6 @@
 
 #include "Base/Error.h"
 #include "Base/Text.h"
-#include "Host/Scene/Lifetime.h"
 
 #include <utility>
 
@@ -28,21 +27,8 @@ std::string Object::ToString() const {
     return Base::Format("{0} ({1})", Name(), GetType());
 }
 
-void Object::destroy() {
-    isDestroying_ = true;
-    Base::TryOrReport([&] { OnDestroy(); });
-    Lifetime::Retire(*this);
-}
-
 bool Object::isInUse() const {
     return lifeline_.use_count() > 1 + lifeline_->InnerHandles || weak_from_this().use_count() > 1;
-}
-
-void Destroy(const Ref<Object>& object) {
-    if (object && !object->isDestroying_) {
-        // Held, since a notification may destroy the object's owner.
-        Base::Shared(object.Get())->destroy();
-    }
 }
 
 } // namespace Host

@@ -2,12 +2,10 @@
 
 #include "Base/Error.h"
 #include "Base/Immortal.h"
-#include "Host/Scene/Assembler.h"
-#include "Host/Scene/Lifetime.h"
 
 #include <algorithm>
 
-// The hierarchy. ScenodeComponents.cpp has the components.
+// The hierarchy. ScenodeComponents.cpp has the components, and Destruction.cpp the end of both.
 namespace Host {
 
 Scenode::Nodes& Scenode::roots() {
@@ -18,12 +16,6 @@ Scenode::Nodes& Scenode::roots() {
 std::uint64_t& Scenode::sceneVersion() {
     static std::uint64_t version = 0;
     return version;
-}
-
-Ref<Scenode> Scenode::New(std::string name) {
-    const Ref<Scenode> node = Assembler::NewNode(std::move(name), nullptr);
-    Assembler::PutInScene({&node, 1}, nullptr);
-    return node;
 }
 
 Ref<Scenode> Scenode::Find(std::string_view path) {
@@ -140,39 +132,6 @@ void Scenode::childrenChanged(const Scenode* parent) {
     if (parent && parent->isInScene_ && !parent->isDestroying_) {
         Base::TryOrReport([&] { parent->transform_->OnChildrenChanged(); });
     }
-}
-
-void Scenode::destroy() {
-    // Inactive from here on, so that nothing which a notification adds below this object ever comes to life.
-    isDestroying_ = true;
-    refreshAndNotify();
-    for (const auto& component : std::vector(components_)) {
-        component->end();
-    }
-
-    const auto isIntact = [](const auto& child) { return !child->isDestroying_; };
-    while (std::ranges::any_of(children_, isIntact)) {
-        for (const auto& child : Nodes(children_)) {
-            if (child->parent_ == this) {
-                Destroy(child.get());
-            }
-        }
-    }
-    // Those left are being destroyed further up the call stack, and outlast this object by a moment.
-    for (const auto& child : Nodes(children_)) {
-        child->unlink();
-        child->link(nullptr);
-    }
-
-    for (const auto& component : std::exchange(components_, {})) {
-        component->retire();
-    }
-    transform_ = nullptr;
-    const Scenode* const parent = parent_;
-    unlink();
-    isInScene_ = false;
-    Lifetime::Retire(*this);
-    childrenChanged(parent);
 }
 
 bool Scenode::isInUse() const {

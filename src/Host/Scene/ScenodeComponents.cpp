@@ -2,7 +2,30 @@
 #include "Host/Scene/Assembler.h"
 #include "Host/Scene/Scenode.h"
 
+// What ties a scene object and its components together.
 namespace Host {
+
+Ref<Scenode> Scenode::New(std::string name) {
+    const Ref<Scenode> node = Assembler::NewNode(std::move(name), nullptr);
+    Assembler::PutInScene({&node, 1}, nullptr);
+    return node;
+}
+
+Ref<Scenode> Component::GetScenode() const {
+    return node_;
+}
+
+Ref<Transform> Component::GetTransform() const {
+    return node_ ? node_->transform_ : nullptr;
+}
+
+const std::string& Component::Name() const {
+    return node_ ? node_->Name() : Object::Name();
+}
+
+void Component::SetName(std::string name) {
+    GetScenode()->SetName(std::move(name));
+}
 
 Ref<Component> Scenode::AddComponent(const Base::Type& type) {
     return add(Assembler::NewComponent(type));

@@ -64,6 +64,7 @@ private:
     Scenode& node() const;
     Transform* parent() const;
     Vector3 worldScale() const;
+    void setWorldScale(Vector3 scale);
 
     Vector3 position_;
     Quaternion rotation_;

@@ -2,7 +2,6 @@
 
 #include "Base/Immortal.h"
 #include "Host/Web/Transfer.h"
-#include "Host/Web/WebRequest.h"
 
 #include <map>
 #include <mutex>
@@ -17,8 +16,8 @@ public:
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
         // Requests queue before they get here, but redirects may lead those for many hosts to one.
-        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, long{WebRequest::MaxPerHost});
-        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, 2L * WebRequest::MaxPerHost);
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, long{MaxRequestsPerHost});
+        curl_multi_setopt(multi_, CURLMOPT_MAXCONNECTS, 2L * MaxRequestsPerHost);
         thread_ = std::thread([this] { run(); });
         Base::MainLoop::AtShutdown([this] { stop(); });
     }

@@ -7,6 +7,9 @@
 
 namespace Host {
 
+/// How many requests to one server are under way at once.
+inline constexpr int MaxRequestsPerHost = 100;
+
 /// What to ask for.
 struct WebQuery {
     /// HTTP, HTTPS, or a file (see `Url::FilePath`).

@@ -2,10 +2,10 @@
 
 #include "Base/Files.h"
 #include "Base/Immortal.h"
+#include "Base/Turns.h"
 #include "Host/Web/TransferThread.h"
 #include "Host/Web/Url.h"
 
-#include <deque>
 #include <map>
 
 namespace Host {
@@ -13,58 +13,23 @@ namespace {
 
 /// The requests for one server. A request keeps its turn until the main thread has taken its body, so a busy main
 /// thread slows the downloads instead of letting their bodies pile up.
-class Lane {
-public:
-    /// False if `timeout` passed before the turn came.
-    Base::Task<bool> Enter(Base::Duration timeout) {
-        const Base::TaskSource<bool> turn;
-        Base::Task<bool> task = turn.GetTask();
-        if (running_ < WebRequest::MaxPerHost) {
-            ++running_;
-            turn.SetResult(true);
-        } else {
-            waiting_.push_back(turn);
-            if (timeout > Base::Duration::zero()) {
-                Base::MainLoop::PostAfter(timeout, [turn] { turn.SetResult(false); });
-            }
-        }
-        return task;
-    }
-
-    void Leave() {
-        while (!waiting_.empty()) {
-            const Base::TaskSource<bool> next = std::move(waiting_.front());
-            waiting_.pop_front();
-            if (!next.IsCompleted()) {
-                next.SetResult(true);
-                return;
-            }
-        }
-        --running_;
-    }
-
-private:
-    int running_ = 0;
-    std::deque<Base::TaskSource<bool>> waiting_;
-};
-
-Lane& laneOf(const std::string& address) {
-    static Base::Immortal<std::map<std::string, Lane>> lanes;
+Base::Turns& laneOf(const std::string& address) {
+    static Base::Immortal<std::map<std::string, Base::Turns>> lanes;
     const Url url = Url::Parse(address).value_or(Url{});
-    return (*lanes)[url.HostName + ":" + url.Port];
+    return lanes->try_emplace(url.HostName + ":" + url.Port, MaxRequestsPerHost).first->second;
 }
 
 Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress) {
-    Lane& lane = laneOf(query.Url);
+    Base::Turns& lane = laneOf(query.Url);
     const Base::Duration queuedAt = Base::Clock::Now();
-    if (!co_await lane.Enter(query.Timeout)) {
+    if (!co_await lane.Take(query.Timeout)) {
         co_return {.Result = WebResult::ConnectionError, .Error = "Timed out behind other requests"};
     }
     if (query.Timeout > Base::Duration::zero()) {
         query.Timeout = std::max(Base::Duration(1), query.Timeout - (Base::Clock::Now() - queuedAt));
     }
     WebResponse response = co_await Detail::RunOnTransferThread(std::move(query), *progress);
-    lane.Leave();
+    lane.Pass();
     co_return response;
 }
 

@@ -11,15 +11,13 @@ namespace Host {
 /// One exchange with a web server, or the reading of one file. It runs on another thread, so it never holds up a
 /// frame, and completes on the main thread. Main thread only.
 ///
-/// - Connections are reused. At most `MaxPerHost` requests to one server run at once, and the others wait in order.
+/// - Connections are reused. At most `MaxRequestsPerHost` run at once for one server; the others wait in order.
 /// - Certificates must name the host and lead to one of the system's roots, or of those in the file SSL_CERT_FILE.
 /// - Redirects are followed to HTTP and HTTPS only, and never from HTTPS to HTTP.
 /// - The proxy variables of the environment apply, except to loopback addresses.
 /// - A request that is under way when the main loop shuts down never completes.
 class WebRequest final : public AsyncOperation {
 public:
-    static constexpr int MaxPerHost = 100;
-
     /// Starts a request, which runs to its end whether or not anyone holds it. It is never done before this returns.
     static std::shared_ptr<WebRequest> Send(WebQuery query);
 

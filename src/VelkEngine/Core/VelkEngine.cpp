@@ -2,10 +2,7 @@
 
 #include "Base/Immortal.h"
 #include "Host/Device/Device.h"
-#include "Host/Scene/Scene.h"
 #include "Host/Scene/Time.h"
-#include "VelkEngine/Core/VelkEngineCom.h"
-#include "VelkEngine/Threads/MainThreadCallback.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Msg/MsgBus.h"
 
@@ -15,26 +12,16 @@ namespace Tech::Velk::Orvan::Core {
 namespace {
 
 struct State {
-    Host::Ref<Host::Scenode> VelkObj;
     std::vector<std::function<void()>> NextFrameEvent;
     bool IsActive = true;
     double InactiveTime = 0;
     bool IsExitGame = false;
-    bool Develop = false;
     int MainThreadID = 0;
 };
 
 State& state() {
     static Base::Immortal<State> instance;
     return *instance;
-}
-
-Host::Ref<VelkEngineCom> requireInstance() {
-    auto instance = VelkEngineCom::Instance();
-    if (!instance) {
-        Log::Error("Please initialize the game engine first");
-    }
-    return instance;
 }
 
 void runNextFrameActions() {
@@ -55,46 +42,8 @@ void runNextFrameActions() {
 [[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_FRAME;
 [[clang::no_destroy]] constinit Base::Event<> VelkEngine::BEAT_BY_POST_FRAME;
 
-void VelkEngine::Start(bool isDevelop) {
-    if (Host::Scene::FindComponent(Base::Type::Of<VelkEngineCom>())) {
-        Log::Error("Repeatedly initialized the game engine");
-        return;
-    }
-    state().Develop = isDevelop;
-    state().VelkObj = Host::Scenode::New(ENGINE_OBJ_NAME);
-    state().VelkObj->AddComponent<VelkEngineCom>();
-    Threads::MainThreadCallback::Init();
-}
-
-void VelkEngine::Stop() {
-    if (const auto object = Host::Scenode::Find(ENGINE_OBJ_NAME)) {
-        object->SetActive(false);
-    }
-}
-
-Host::Ref<Host::Scenode> VelkEngine::VelkObj() {
-    return state().VelkObj;
-}
-
 void VelkEngine::NextFrameInvoke(std::function<void()> fun) {
     state().NextFrameEvent.push_back(std::move(fun));
-}
-
-void VelkEngine::DelayInvoke(float time, std::function<void()> fun) {
-    if (const auto instance = requireInstance()) {
-        instance->DelayInvoke(time, std::move(fun));
-    }
-}
-
-Host::RoutineHandle VelkEngine::StartRoutine(std::shared_ptr<Host::IRoutine> routine) {
-    const auto instance = requireInstance();
-    return instance ? instance->StartRoutine(std::move(routine)) : 0;
-}
-
-void VelkEngine::StopRoutine(Host::RoutineHandle routine) {
-    if (const auto instance = requireInstance()) {
-        instance->StopRoutine(routine);
-    }
 }
 
 bool VelkEngine::IsActive() {
@@ -103,10 +52,6 @@ bool VelkEngine::IsActive() {
 
 bool VelkEngine::IsExitGame() {
     return state().IsExitGame;
-}
-
-bool VelkEngine::Develop() {
-    return state().Develop;
 }
 
 int VelkEngine::MainThreadID() {

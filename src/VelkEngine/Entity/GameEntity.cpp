@@ -1,6 +1,5 @@
 #include "VelkEngine/Entity/GameEntity.h"
 
-#include "VelkEngine/Entity/GameEntities.h"
 #include "VelkLite/Logger/Log.h"
 
 namespace Tech::Velk::Orvan::Entity {
@@ -15,15 +14,6 @@ GameEntity::GameEntity() : GameEntity(Base::Format("GameEntity_{0}", idIndex++))
 GameEntity::GameEntity(std::string id, const std::vector<std::string>& tags)
     : id_(std::move(id)), tags_(tags.begin(), tags.end()) {
     tags_.erase("");
-}
-
-void GameEntity::OnConstructed() {
-    const auto self = Base::Shared(this);
-    GameEntities::Add(self);
-    for (const std::string& tag : tags_) {
-        GameEntities::AddTag(self, tag);
-    }
-    OnRegistered();
 }
 
 bool GameEntity::addCom(const std::shared_ptr<IGameCom>& com) {
@@ -71,41 +61,6 @@ std::shared_ptr<IGameCom> GameEntity::GetCom(const Base::Type* comType) const {
 std::shared_ptr<IGameCom> GameEntity::GetOrNewCom(const Base::Type* comType) {
     const auto com = GetCom(comType);
     return com ? com : NewCom(comType);
-}
-
-void GameEntity::AddTag(const std::string& tag) {
-    const auto self = Base::Shared(this);
-    if (!isDestroyed_ && !tag.empty() && tags_.insert(tag).second) {
-        GameEntities::AddTag(self, tag);
-    }
-}
-
-void GameEntity::RemoveTag(const std::string& tag) {
-    if (tags_.erase(tag) > 0) {
-        GameEntities::RemoveTag(Base::Shared(this), tag);
-    }
-}
-
-void GameEntity::Destroy() {
-    if (std::exchange(isDestroyed_, true)) {
-        return;
-    }
-    // The registry may be the last owner.
-    const auto self = Base::Shared(this);
-    CancelCurrentMsg();
-    ClearListener();
-    for (const std::string& tag : tags_) {
-        GameEntities::RemoveTag(self, tag);
-    }
-    GameEntities::Remove(self);
-
-    // A destroyed entity takes no components, so the list stays as it is.
-    for (const auto& com : coms_) {
-        if (const auto error = Base::Try([&] { com->OnDestroy(); })) {
-            Log::Error(*error, "Desotry {0} in {1} error : {2}", com, id_, error->Message());
-        }
-    }
-    const auto released = std::exchange(coms_, {});
 }
 
 std::string GameEntity::ToString() const {

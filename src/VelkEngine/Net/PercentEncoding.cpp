@@ -1,6 +1,6 @@
 #include "VelkEngine/Net/PercentEncoding.h"
 
-#include <charconv>
+#include "Base/Strings.h"
 
 namespace Tech::Velk::Orvan::Net {
 namespace {
@@ -52,10 +52,9 @@ std::string EncodeFormText(std::string_view text) {
 std::string DecodePercents(std::string_view text) {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char* const digits = text.data() + i + 1;
-        unsigned char byte = 0;
-        if (text[i] == '%' && i + 2 < text.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
-            out += static_cast<char>(byte);
+        const auto byte = text[i] == '%' && i + 2 < text.size() ? Base::ParseHex(text.substr(i + 1, 2)) : std::nullopt;
+        if (byte) {
+            out += static_cast<char>(*byte);
             i += 2;
         } else {
             out += text[i] == '+' ? ' ' : text[i];

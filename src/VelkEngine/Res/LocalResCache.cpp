@@ -14,10 +14,6 @@ using Tech::Velk::Utils::DataUtils;
 using Utils::ClientUtils;
 using MaybeBytes = std::optional<Base::Bytes>;
 
-/// As many as there are connections to one host. A download keeps its turn until its body is on the disk: where the
-/// network is faster than the disk, the bodies would otherwise pile up in memory.
-constexpr int MaxTurns = 100;
-
 std::string withSlash(std::string text) {
     return text.empty() || text.ends_with('/') ? text : text + '/';
 }
@@ -93,9 +89,9 @@ Base::Task<ResDataMap> LocalResCache::loadAll(Data::ResInfoList infos, ResProgre
 }
 
 Base::Task<> LocalResCache::startLoad(std::string id, std::shared_ptr<ResDownItem> item) {
-    co_await takeTurn();
+    co_await turns_.Take();
     MaybeBytes data = co_await fetch(id, item);
-    passTurn();
+    turns_.Pass();
     downloading_.erase(id);
     item->SetResult(std::move(data));
 }
@@ -133,24 +129,6 @@ bool LocalResCache::DiscardIfDamaged(const Data::ResInfo& info) {
 void LocalResCache::discard(const Data::ResInfo& info) {
     Log::Error("Cached resource is damaged, name={0}, id={1}", info.Name, info.Id);
     ClientUtils::Delete(local_ + info.Id);
-}
-
-Base::Task<> LocalResCache::takeTurn() {
-    if (turnsTaken_ < MaxTurns) {
-        ++turnsTaken_;
-    } else {
-        co_await waitingForTurn_.emplace_back().GetTask();
-    }
-}
-
-void LocalResCache::passTurn() {
-    if (waitingForTurn_.empty()) {
-        --turnsTaken_;
-        return;
-    }
-    const Base::TaskSource<> next = std::move(waitingForTurn_.front());
-    waitingForTurn_.pop_front();
-    next.SetResult();
 }
 
 } // namespace Tech::Velk::Orvan::Res

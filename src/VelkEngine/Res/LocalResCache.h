@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Base/Turns.h"
+#include "Host/Web/WebMessage.h"
 #include "VelkEngine/Res/ResDownItem.h"
 #include "VelkEngine/Res/ResDownloadSet.h"
-
-#include <deque>
 
 namespace Tech::Velk::Orvan::Res {
 
@@ -41,14 +41,12 @@ private:
     Base::Task<std::optional<Base::Bytes>> fetch(std::string id, std::shared_ptr<ResDownItem> item);
     void discard(const Data::ResInfo& info);
 
-    Base::Task<> takeTurn();
-    void passTurn();
-
     std::string local_;
     std::string remote_;
     std::unordered_map<std::string, std::shared_ptr<ResDownItem>> downloading_;
-    int turnsTaken_ = 0;
-    std::deque<Base::TaskSource<>> waitingForTurn_;
+    /// A download keeps its turn until its body is on the disk: where the network is faster than the disk, the bodies
+    /// would otherwise pile up in memory.
+    Base::Turns turns_{Host::MaxRequestsPerHost};
 };
 
 } // namespace Tech::Velk::Orvan::Res

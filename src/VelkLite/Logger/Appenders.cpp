@@ -1,10 +1,6 @@
 #include "VelkLite/Logger/Appenders.h"
 
-#include "Base/Files.h"
 #include "VelkLite/Logger/LoggerUtils.h"
-#include "VelkLite/Utils/IOUtils.h"
-
-#include <fcntl.h>
 
 #include <cstdio>
 
@@ -39,8 +35,12 @@ void printLine(std::string line) {
 
 } // namespace
 
+std::string LevelPrefix(VelkLogType type) {
+    return styleOf(type).Prefix;
+}
+
 void SimpleLogger::Record(VelkLogType type, std::string_view msg, std::string_view, const Base::Error* ex) {
-    printLine(styleOf(type).Prefix + LoggerUtils::FormatLog(type, msg, ex));
+    printLine(LevelPrefix(type) + LoggerUtils::FormatLog(type, msg, ex));
 }
 
 void ColorConsoleLogger::Record(VelkLogType type, std::string_view msg, std::string_view location,
@@ -49,22 +49,6 @@ void ColorConsoleLogger::Record(VelkLogType type, std::string_view msg, std::str
     const std::string prefix = style.Color.empty() ? style.Prefix : std::string(style.Color) + style.Prefix + "\x1b[0m";
     const auto shownLocation = showLocation_ ? std::optional(location) : std::nullopt;
     printLine(prefix + LoggerUtils::FormatLog(type, msg, ex, showTime_, shownLocation));
-}
-
-FileLogger::FileLogger(std::string filename, bool overwrite)
-    : filename_(filename.empty() ? "output.log" : std::move(filename)) {
-    if (overwrite || !Utils::IOUtils::ExistFile(filename_)) {
-        // By its full path, because a write refuses a name without a folder.
-        Utils::IOUtils::WriteFile(Utils::IOUtils::FullPath(filename_), {});
-    }
-}
-
-void FileLogger::Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) {
-    const std::string line = styleOf(type).Prefix + LoggerUtils::FormatLog(type, msg, ex, true, location) + '\n';
-    const Base::FileDescriptor file(::open(filename_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666));
-    if (!file || !file.Write(Base::AsBytes(line))) {
-        throw Base::IOError::FromErrno("Cannot append to " + filename_);
-    }
 }
 
 } // namespace Tech::Velk::Logger

@@ -4,8 +4,11 @@
 
 #include <string>
 
-// The sinks that need no host. Each writes the level, as in "[INFO] ", and then `LoggerUtils::FormatLog`'s text.
+// The sinks that need neither host nor file. Each writes the `LevelPrefix`, and then `LoggerUtils::FormatLog`'s text.
 namespace Tech::Velk::Logger {
+
+/// "[INFO] "
+std::string LevelPrefix(VelkLogType type);
 
 /// Standard output, with the time and without the location. The log starts with this sink.
 class SimpleLogger : public ILogAppender {
@@ -24,19 +27,6 @@ public:
 private:
     bool showTime_;
     bool showLocation_;
-};
-
-/// A file, with the time and the location. The file is open only while a record is written.
-class FileLogger : public ILogAppender {
-public:
-    /// The empty name is "output.log". Without `overwrite`, an existing file keeps its lines.
-    explicit FileLogger(std::string filename = {}, bool overwrite = true);
-
-    /// Throws `Base::IOError`.
-    void Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) override;
-
-private:
-    std::string filename_;
 };
 
 class EmptyLogger : public ILogAppender {

@@ -1,13 +1,13 @@
 #include "VelkLite/Utils/Encoding.h"
 
 #include "Base/Error.h"
+#include "Base/Strings.h"
 #include "Base/Utf16.h"
 
 #include <openssl/evp.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace Tech::Velk::Utils {
 namespace {
@@ -77,10 +77,11 @@ Base::Bytes FromHex(std::string_view text) {
     }
     Base::Bytes bytes(text.size() / 2);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char* const pair = text.data() + 2 * i;
-        if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2) {
+        const auto byte = Base::ParseHex(text.substr(2 * i, 2));
+        if (!byte) {
             throw Base::FormatError("The text is not hexadecimal");
         }
+        bytes[i] = static_cast<std::uint8_t>(*byte);
     }
     return bytes;
 }

@@ -8,7 +8,6 @@
 #include "VelkLite/Utils/Encoding.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 
 namespace Tech::Velk::Utils {
@@ -35,12 +34,8 @@ std::optional<char16_t> escapeAt(std::u16string_view text) {
     if (text.size() < 6 || !text.starts_with(u"\\u")) {
         return std::nullopt;
     }
-    const std::string padded = Base::FromUtf16(text.substr(2, 4));
-    const std::string_view digits = Base::Trim(padded);
-    std::uint16_t unit = 0;
-    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), unit, 16);
-    return failure == std::errc{} && end == digits.data() + digits.size() ? std::optional<char16_t>(unit)
-                                                                          : std::nullopt;
+    const auto unit = Base::ParseHex(Base::Trim(Base::FromUtf16(text.substr(2, 4))));
+    return unit ? std::optional(static_cast<char16_t>(*unit)) : std::nullopt;
 }
 
 const Base::Field* findProperty(Base::Instance obj, std::string_view name) {

@@ -27,7 +27,7 @@ VerInfo VerInfo::Load() {
 }
 
 std::vector<std::string> VerInfo::GetScripts() const {
-    return Script.empty() ? std::vector<std::string>() : Base::Split(Script, ',');
+    return Base::SplitList(Script);
 }
 
 std::string VerInfo::GetFinalScript() const {

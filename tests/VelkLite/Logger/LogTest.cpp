@@ -2,6 +2,7 @@
 #include "Support/LogCapture.h"
 #include "Support/Paths.h"
 #include "VelkLite/Logger/Appenders.h"
+#include "VelkLite/Logger/FileLogger.h"
 #include "VelkLite/Logger/LogAssemblyNameGetter.h"
 #include "VelkLite/Logger/LogConfig.h"
 #include "VelkLite/Logger/LoggerUtils.h"

@@ -193,7 +193,7 @@ JsonSaveObj::Array<std::string> JsonSaveObj::GetStringArray(std::string_view nam
     if (!text) {
         return std::nullopt;
     }
-    return text->empty() ? std::vector<std::string>() : Base::Split(*text, ',');
+    return Base::SplitList(*text);
 }
 
 void JsonSaveObj::SetIntArray(std::string_view name, const Array<int>& values) {

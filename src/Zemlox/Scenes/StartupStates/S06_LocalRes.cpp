@@ -3,6 +3,7 @@
 #include "Host/Device/Device.h"
 #include "VelkEngine/Assets/AssetBundleStore.h"
 #include "VelkEngine/Core/VelkEngine.h"
+#include "VelkLite/Data/ResInfo.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/IOUtils.h"
 #include "Zemlox/Scenes/StartupStates/Catalogues.h"
@@ -22,7 +23,8 @@ Base::Task<bool> S06_LocalRes::Attempt() {
     }
     DescribeBundles(*index);
     for (const auto& [name, bundle] : AssetBundleStore::AssetBundlesEnumerator()) {
-        AssetBundleStore::AddAssetBundleFile(name, Base::Format("{0}/{1}.assetbundle", folder, name));
+        AssetBundleStore::AddAssetBundleFile(
+            name, Base::Format("{0}/{1}{2}", folder, name, Tech::Velk::Data::BundleExtension));
     }
     co_return true;
 }

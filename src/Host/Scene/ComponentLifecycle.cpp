@@ -1,31 +1,14 @@
-#include "Host/Scene/Component.h"
-
 #include "Base/Describe.h"
-#include "Host/Scene/Lifetime.h"
+#include "Host/Scene/Component.h"
 #include "Host/Scene/RoutineRunner.h"
 #include "Host/Scene/Scenode.h"
 #include "Host/Scene/Schedule.h"
 
+// When a component is notified: its flags, its place in the frame and its routines.
 namespace Host {
 
 DESCRIBE_TYPE(Component) {
     type.Property("Enabled", &Component::Enabled, &Component::SetEnabled);
-}
-
-Ref<Scenode> Component::GetScenode() const {
-    return node_;
-}
-
-Ref<Transform> Component::GetTransform() const {
-    return node_ ? node_->transform_ : nullptr;
-}
-
-const std::string& Component::Name() const {
-    return node_ ? node_->Name() : Object::Name();
-}
-
-void Component::SetName(std::string name) {
-    GetScenode()->SetName(std::move(name));
 }
 
 void Component::SetEnabled(bool enabled) {
@@ -89,34 +72,6 @@ void Component::catchUp() {
         Schedule::Leave(*this);
         Base::TryOrReport([&] { OnDisable(); });
     }
-}
-
-void Component::end() {
-    isDestroying_ = true;
-    if (isRunning_) {
-        catchUp();
-    }
-    if (const Stage last = std::exchange(stage_, Stage::Ended); last != Stage::Added && last != Stage::Ended) {
-        Base::TryOrReport([&] { OnDestroy(); });
-    }
-}
-
-void Component::retire() {
-    name_ = Name();
-    node_ = nullptr;
-    ++Scenode::sceneVersion();
-    Lifetime::Retire(*this);
-}
-
-void Component::destroy() {
-    if (node_ && node_->transform_ == this) {
-        throw Base::ArgumentError(Base::Format("The transform of {0} goes only with its scene object", Name()));
-    }
-    end();
-    if (node_) {
-        std::erase(node_->components_, Base::Shared(this));
-    }
-    retire();
 }
 
 } // namespace Host
