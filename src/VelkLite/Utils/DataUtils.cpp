@@ -2,17 +2,13 @@
 
 #include "Base/Utf16.h"
 #include "VelkLite/Logger/Log.h"
-#include "VelkLite/Utils/Encoding.h"
-#include "VelkLite/Utils/IOUtils.h"
-
-#include <openssl/evp.h>
-#include <zlib.h>
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <limits>
 
+// Reading and writing binary values. Scrambling and checksums have source files of their own.
 namespace Tech::Velk::Utils {
 namespace {
 
@@ -61,31 +57,6 @@ T readNumber(std::string_view kind, ByteSpan data, int& pos, bool le = false) {
         failRead(kind, pos);
     }
     return std::bit_cast<T>(bytes);
-}
-
-Bytes textKeyBytes(std::string_view key) {
-    if (key.empty()) {
-        throw Base::ArgumentError("A key is empty");
-    }
-    Bytes bytes;
-    for (const char16_t unit : Base::ToUtf16(key)) {
-        bytes.push_back(unit < 0x80 ? static_cast<std::uint8_t>(unit) : '?');
-    }
-    std::ranges::reverse(bytes);
-    return bytes;
-}
-
-std::uint32_t nonZeroCrc(ByteSpan data) {
-    return std::max(static_cast<std::uint32_t>(crc32_z(0, data.data(), data.size())), 1U);
-}
-
-std::string digest(const EVP_MD* algorithm, ByteSpan data) {
-    std::array<std::uint8_t, EVP_MAX_MD_SIZE> result{};
-    unsigned size = 0;
-    if (EVP_Digest(data.data(), data.size(), result.data(), &size, algorithm, nullptr) != 1) {
-        throw Base::StateError(Base::Format("{0} is not available", EVP_MD_get0_name(algorithm)));
-    }
-    return ToHex(std::span(result).first(size));
 }
 
 } // namespace
@@ -172,66 +143,6 @@ std::optional<Bytes> DataUtils::ReadBytes(ByteSpan data, int length, int& pos) {
     Log::Error("Read bytes error, data=byte[{0}], length={1}, pos={2}", data.size(), length, pos);
     pos = -1;
     return std::nullopt;
-}
-
-std::span<std::uint8_t> DataUtils::XorEncode(std::span<std::uint8_t> data, ByteSpan key) {
-    XorWithKey(data, key, data.size());
-    return data;
-}
-
-std::span<std::uint8_t> DataUtils::XorDecode(std::span<std::uint8_t> data, ByteSpan key) {
-    return XorEncode(data, key);
-}
-
-std::span<std::uint8_t> DataUtils::Encode(std::span<std::uint8_t> data, std::span<const std::string> keys) {
-    std::vector<Bytes> checkedKeys;
-    std::ranges::transform(keys, std::back_inserter(checkedKeys), textKeyBytes);
-    for (const Bytes& key : checkedKeys) {
-        XorWithKey(data, key);
-    }
-    return data;
-}
-
-std::span<std::uint8_t> DataUtils::Decode(std::span<std::uint8_t> data, std::span<const std::string> keys) {
-    return Encode(data, keys);
-}
-
-std::string DataUtils::Encode(std::string_view data, std::span<const std::string> keys) {
-    Bytes bytes = Base::ToBytes(data);
-    return std::string(Base::AsText(Encode(bytes, keys)));
-}
-
-std::string DataUtils::Decode(std::string_view data, std::span<const std::string> keys) {
-    return Encode(data, keys);
-}
-
-std::uint32_t DataUtils::Crc32(ByteSpan data, int start, int size) {
-    if (start < 0 || start >= std::ssize(data)) {
-        return 0;
-    }
-    const ByteSpan rest = data.subspan(static_cast<std::size_t>(start));
-    if (size > std::ssize(rest)) {
-        throw Base::ArgumentError(Base::Format("{0} bytes from {1} pass the end at {2}", size, start, data.size()));
-    }
-    return nonZeroCrc(size < 0 ? rest : rest.first(static_cast<std::size_t>(size)));
-}
-
-std::uint32_t DataUtils::Crc32(const std::string& filename) {
-    const auto content = IOUtils::ReadFile(filename);
-    return content ? Crc32(*content) : 0;
-}
-
-std::string DataUtils::Sha256(ByteSpan data) {
-    return digest(EVP_sha256(), data);
-}
-
-std::optional<std::string> DataUtils::Sha256(const std::string& filename) {
-    const auto content = IOUtils::ReadFile(filename);
-    return content ? std::optional(Sha256(*content)) : std::nullopt;
-}
-
-std::string DataUtils::ToMD5(std::string_view input) {
-    return digest(EVP_md5(), Base::AsBytes(input));
 }
 
 } // namespace Tech::Velk::Utils
