@@ -28,7 +28,7 @@ FUZZ_TARGET(OrderFile) {
     Support::PutFile(path, scrambled);
 
     OrderFile file(path, keys);
-    std::vector<QueuedOrder> orders = file.Load();
+    std::vector<QueuedOrder> orders = file.Orders();
     if (!std::filesystem::exists(path)) {
         Require(orders.empty() && Base::ReadAllText(path + ".damaged") == scrambled);
     }
@@ -39,10 +39,10 @@ FUZZ_TARGET(OrderFile) {
         arrival.Record.Order.orderId = arrival.Id;
     });
     if (std::ranges::count(orders, arrival.Id, &QueuedOrder::Id) == 0) {
-        file.Append(arrival);
+        file.Add(arrival);
         orders.push_back(arrival);
     }
-    Require(std::ranges::equal(OrderFile(path, keys).Load(), orders, isSame));
+    Require(std::ranges::equal(OrderFile(path, keys).Orders(), orders, isSame));
 
     Fuzz::Accepts([&] { Data::VelkIAPItemInfo::ListFromJson(text); });
     Fuzz::Accepts([&] { Data::VelkSignUserInfo::FromJson(text); });
