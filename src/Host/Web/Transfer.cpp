@@ -68,6 +68,9 @@ void Transfer::Prepare() {
         using namespace std::chrono;
         const auto left = ceil<milliseconds>(query_.Timeout - (steady_clock::now() - start_));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, std::max<long>(left.count(), 1));
+    } else if (!beganAsPost_) {
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, static_cast<long>(query_.MaxSilence.count()));
     }
     if (query_.IsPost) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(query_.Body.size()));

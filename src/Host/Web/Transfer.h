@@ -35,6 +35,8 @@ private:
     void fail(WebResult result, std::string error);
 
     WebQuery query_;
+    /// A redirect may turn it into a GET, but a caller that tries again would post again.
+    const bool beganAsPost_ = query_.IsPost;
     std::atomic<float>& progress_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     const std::string trustedRoots_;

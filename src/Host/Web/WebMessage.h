@@ -19,6 +19,9 @@ struct WebQuery {
     std::string Body;
     /// For the whole exchange. Zero or less is none.
     Base::Duration Timeout{};
+    /// A GET without a `Timeout` may take any time, but fails once nothing has arrived for about this long. A POST
+    /// waits on: the server may be acting on it, and a second one could buy the same thing again.
+    std::chrono::seconds MaxSilence{30};
 };
 
 enum class WebResult {

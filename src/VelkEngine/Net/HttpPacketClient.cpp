@@ -30,7 +30,8 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, Base:
 Base::Task<HttpPacketResult> HttpPacketClient::RequestAsync(std::string postData) {
     // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
     const std::optional<PacketKeys> keys = keys_;
-    co_return HttpPacketResult(co_await Utils::WebUtils::Post(url_, {}, std::move(postData)), keys);
+    auto result = co_await Utils::WebUtils::Post(url_, {}, std::move(postData), nullptr, 10, AttemptTimeout);
+    co_return HttpPacketResult(std::move(result), keys);
 }
 
 std::shared_ptr<GameDataPacket> HttpPacketClient::NewPacket(int code, int info, Base::Bytes data) {

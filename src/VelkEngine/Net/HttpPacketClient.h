@@ -17,11 +17,15 @@ struct HttpPacketResult : PacketBody {
 };
 
 /// Posts one packet per request and decodes the packet that comes back. Requests run side by side, each with ten
-/// attempts and no time-out; one that fails gives a result without a packet. Main thread only.
+/// attempts; one that fails gives a result without a packet. Main thread only.
 class HttpPacketClient : public virtual Base::Object {
 public:
     /// Makes the text that is sent behind a packet, such as a signature. The packet's time is set by then.
     using ExtraFun = std::function<std::string(const GameDataPacket& packet)>;
+
+    /// In seconds, for each attempt of the requests made from now on; 0 or less is none. An attempt that runs out is
+    /// repeated although the server may have acted on it, so set this only around requests that can bear that.
+    int AttemptTimeout = -1;
 
     /// Without `keys`, packets travel unscrambled.
     HttpPacketClient(std::string url, std::optional<PacketKeys> keys) : url_(std::move(url)), keys_(std::move(keys)) {}

@@ -145,6 +145,24 @@ TEST(WebRequest, TimesOut) {
     EXPECT_EQ(await(WebRequest::Send({.Url = server.Url(), .Timeout = 50ms})).Result, WebResult::ConnectionError);
 }
 
+TEST(WebRequest, GivesUpOnASilentServerOnlyWhereAskingAgainIsHarmless) {
+    HttpServer server;
+    HttpServer front;
+    server.On("/", "answer");
+    server.Hold();
+    front.On("/", {.Status = 303, .Location = server.Url()});
+    const auto post = WebRequest::Send({.Url = server.Url(), .IsPost = true, .MaxSilence = 1s});
+    const auto redirectedPost = WebRequest::Send({.Url = front.Url(), .IsPost = true, .MaxSilence = 1s});
+    const auto patientGet = WebRequest::Send({.Url = server.Url(), .Timeout = 5min, .MaxSilence = 1s});
+    Support::WaitUntil([&] { return server.Count("/") == 3; });
+
+    EXPECT_EQ(await(WebRequest::Send({.Url = server.Url(), .MaxSilence = 2s})).Result, WebResult::ConnectionError);
+    server.Release();
+    for (const auto& request : {post, redirectedPost, patientGet}) {
+        EXPECT_EQ(await(request).Result, WebResult::Success);
+    }
+}
+
 TEST(WebRequest, RequestsBeyondTheLimitWaitForAConnectionAndReuseIt) {
     HttpServer server;
     HttpServer other;

@@ -32,6 +32,10 @@ Base::Task<bool> InitResources(std::string url, std::string remote) {
         WebUtils::RemoveFromCache(url);
         throw *error;
     }
+    if (const auto list = ResBus::InfoSet(); !list->Get("assets.json") || !list->Get("Game")) {
+        // The step that misses its resource tells the player. The next start must get the chance of a better list.
+        WebUtils::RemoveFromCache(url);
+    }
     co_return true;
 }
 

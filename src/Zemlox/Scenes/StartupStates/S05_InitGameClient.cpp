@@ -11,6 +11,7 @@ namespace Velk::Zemlox::Scenes::StartupStates {
 namespace {
 
 constexpr int StartUpOp = 1;
+constexpr int StartUpAttemptSeconds = 30;
 
 Base::Json startUpRequest() {
     using Host::Screen;
@@ -55,7 +56,10 @@ void S05_InitGameClient::Start(const std::shared_ptr<GameEntity>& entity, const 
 }
 
 Base::Task<bool> S05_InitGameClient::Attempt() {
+    // Unlike the game's own requests, this one is safe to repeat, so a connection that hangs need not hold it for ever.
+    SysConst::GameClient->AttemptTimeout = StartUpAttemptSeconds;
     const auto text = co_await SysConst::GameClient->JsonRequest(StartUpOp, startUpRequest());
+    SysConst::GameClient->AttemptTimeout = -1;
     if (!text || text->empty()) {
         co_return false;
     }

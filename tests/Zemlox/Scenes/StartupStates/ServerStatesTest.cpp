@@ -4,6 +4,7 @@
 #include "VelkEngine/Assets/AssetBundleStore.h"
 #include "VelkEngine/Core/GameTime.h"
 #include "VelkEngine/Net/PacketBody.h"
+#include "Zemlox/Sys/GameClient.h"
 
 namespace Velk::Zemlox {
 namespace {
@@ -131,6 +132,23 @@ TEST_F(Startup, ListThatUnpacksButDoesNotParseIsNotKept) {
     EXPECT_EQ(WaitForCode(), 1008);
     Server.Mend("/res/list.dev.1");
     ExpectGameToStart();
+}
+
+TEST_F(Startup, ListThatCannotLeadToTheGameIsNotKeptForTheNextStart) {
+    Server.On("/res/list.dev.1", PackageOf({"[]"}));
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1009);
+    EXPECT_TRUE(fs::is_empty(Host::Device::DataDir() / "web_cache"));
+}
+
+TEST_F(Startup, OnlyTheFirstRequestIsSentAgainWhenItsConnectionHangs) {
+    Server.On("/packet", {.IsCutOff = true});
+    StartUp();
+    RunUntil([&] { return Server.Count("/packet") > 0; });
+    EXPECT_GT(SysConst::GameClient->AttemptTimeout, 0);
+    Server.Mend("/packet");
+    ExpectGameToStart();
+    EXPECT_LE(SysConst::GameClient->AttemptTimeout, 0);
 }
 
 // In these two every try fails at once, so that only the wait between tries lets the frames go on.
