@@ -18,6 +18,10 @@ void CrystalCom::OnInit(const std::shared_ptr<GameEntity>& owner) {
 }
 
 float CrystalCom::OnFrame(float time) {
+    // Leaving the bus takes effect with its next pass, so one more call may come after the scene has ended.
+    if (!node_) {
+        return -1;
+    }
     age_ += time;
     node_->GetTransform()->SetLocalPosition({0.3F * std::sin(age_ * 0.8F), 0.25F * std::sin(age_ * 1.6F), 0});
     return 0;

@@ -3,6 +3,7 @@
 #include "Support/Ui.h"
 #include "VelkLite/Persist/DataPersistManager.h"
 #include "VelkLite/Persist/Source/FileTextSource.h"
+#include "Zemlox/Scenes/GameSceneBus.h"
 #include "Zemlox/Sys/SysConst.h"
 
 #include <gmock/gmock.h>
@@ -63,6 +64,19 @@ TEST_F(SampleTest, TheLabelFollowsTheCrystal) {
         ASSERT_LT(glm::distance(CenterOf(Get(Label)), CrystalPoint() + toPeak), 0.5F);
     }
     EXPECT_GT(glm::distance(CrystalPoint(), first), 5);
+}
+
+TEST_F(SampleTest, TheValleyCanBeLeftAndEnteredAgain) {
+    using Velk::Zemlox::Scenes::GameSceneBus;
+    Start();
+    const Node first = Get("Peak");
+    // Twice, so that a scene ends both before and after its crystal's turn in the frame.
+    GameSceneBus::Goto(GameSceneBus::CurrentScene());
+    GameSceneBus::Goto(GameSceneBus::CurrentScene());
+    Settle();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(IsShown("Peak"));
+    EXPECT_TRUE(IsShown("HudDialog"));
 }
 
 TEST_F(SampleTest, TheTooltipOpensBelowItsButtonWithinTheScreenAndAnyPressClosesIt) {
