@@ -27,8 +27,8 @@ struct Step {
 };
 
 const Step Steps[] = {
-    {"Info", "/init", 1003, 1003},     {"Time", "/timestamp", 1004, 1004}, {"Request", "/packet", 0, 1007},
-    {"List", "", 1008, 1008},          {"Index", "assets.json", 0, 1009},  {"Metadata", "VelkEngine.metadata", 0, 0},
+    {"Info", "/init", 1003, 1003}, {"Time", "/timestamp", 1004, 1004}, {"Request", "/packet", 0, 1007},
+    {"List", "", 1008, 1008},      {"Index", "assets.json", 0, 1009},  {"Metadata", "VelkEngine.metadata", 0, 0},
     {"Scripts", "Game", 0, 1006},
 };
 
@@ -76,14 +76,24 @@ protected:
     Support::HttpServer::Handler Misbehaviour(Fault fault, std::string content) const {
         return [fault, content, stall = [end = hasEnded_] { end.wait(); }](const HttpRequest& request) -> HttpReply {
             switch (fault) {
-            case Fault::Reset: reset(request); return {};
-            case Fault::Stall: stall(); return {};
-            case Fault::StallMidway: return {.Body = content, .Midway = stall};
-            case Fault::Cut: return {.Body = "17", .IsCutOff = true};
-            case Fault::Status500: return {.Body = "17", .Status = 500};
-            case Fault::Empty: return {};
-            case Fault::Junk: return {.Body = std::string("<html>\xFF\xFE{0}%s\0</html>", 21)};
-            case Fault::Wrong: break;
+            case Fault::Reset:
+                reset(request);
+                return {};
+            case Fault::Stall:
+                stall();
+                return {};
+            case Fault::StallMidway:
+                return {.Body = content, .Midway = stall};
+            case Fault::Cut:
+                return {.Body = "17", .IsCutOff = true};
+            case Fault::Status500:
+                return {.Body = "17", .Status = 500};
+            case Fault::Empty:
+                return {};
+            case Fault::Junk:
+                return {.Body = std::string("<html>\xFF\xFE{0}%s\0</html>", 21)};
+            case Fault::Wrong:
+                break;
             }
             return {.Body = content};
         };

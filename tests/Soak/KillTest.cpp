@@ -113,7 +113,8 @@ TEST_P(Killed, InAnUpdateTheNextStartReachesTheGame) {
     for (const std::string name : {"assets.json", "VelkEngine.metadata", "Game"}) {
         std::vector<std::string> entries = EntriesOf(name);
         entries.emplace_back("an entry that nobody reads");
-        Site.Put(name, Support::PackageOf(entries), name.ends_with(".metadata") ? std::vector<std::string>{"AOT"} : std::vector<std::string>());
+        Site.Put(name, Support::PackageOf(entries),
+                 name.ends_with(".metadata") ? std::vector<std::string>{"AOT"} : std::vector<std::string>());
     }
     Site.Publish();
     KillStarts();

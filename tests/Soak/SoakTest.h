@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Base/Json.h"
 #include "Base/Files.h"
+#include "Base/Json.h"
 #include "Base/Strings.h"
 #include "Support/Paths.h"
 #include "Support/Programs.h"

@@ -15,7 +15,8 @@ using WebProgress = std::function<void(float progress)>;
 ///     const auto news = co_await WebUtils::GetText(server + "news", {{"lang", lang}});
 ///
 /// `retries` is the number of attempts, at least one, with a wait of 200 ms after each that fails. `timeout` is in
-/// seconds for each attempt; 0 or less is none. A failed request is logged and is a result, never an exception.
+/// seconds for each attempt; 0 or less is none, though a GET then still fails after half a minute of silence. A failed
+/// request is logged and is a result, never an exception.
 class WebUtils {
 public:
     WebUtils() = delete;
