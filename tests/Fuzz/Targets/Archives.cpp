@@ -1,10 +1,9 @@
-#include "Base/Files.h"
 #include "Base/Settings.h"
 #include "Base/Strings.h"
+#include "Fuzz/Targets/StoredZip.h"
 #include "Fuzz/Targets/Target.h"
 #include "Host/Assets/BundleArchive.h"
 #include "Host/Modules/ModuleImage.h"
-#include "Host/Zip/ZipWriter.h"
 #include "Support/Paths.h"
 #include "VelkLite/Utils/DataUtils.h"
 #include "Zemlox/Scenes/StartupStates/Package.h"
@@ -60,11 +59,9 @@ FUZZ_TARGET(PackageEntry) {
     Accepts([&] { Host::CheckModuleImage(input); });
 
     std::vector<Host::ZipEntry> entries;
-    for (const std::string& name :
-         Base::Split(Base::AsText(input.first(std::min<std::size_t>(input.size(), 300))), '\n')) {
+    for (const std::string& name : Base::Split(Base::AsText(input).substr(0, 300), '\n')) {
         entries.push_back({name, {}});
     }
-    if (Base::Bytes archive; entries.size() <= 4 && !Base::Try([&] { archive = Host::ZipEntries(entries); })) {
-        extract(archive);
-    }
+    entries.resize(std::min<std::size_t>(entries.size(), 4));
+    extract(Fuzz::StoredZip(entries));
 }

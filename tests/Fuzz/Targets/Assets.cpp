@@ -1,6 +1,7 @@
 #include "Base/Files.h"
 #include "Base/Json.h"
 #include "Base/MainLoop.h"
+#include "Fuzz/Targets/StoredZip.h"
 #include "Fuzz/Targets/Target.h"
 #include "Host/Assets/Asset.h"
 #include "Host/Assets/TemplateReader.h"
@@ -10,7 +11,6 @@
 #include "Host/Render/Texture.h"
 #include "Host/Scene/Lifetime.h"
 #include "Host/Scene/Scene.h"
-#include "Host/Zip/ZipWriter.h"
 #include "Support/Paths.h"
 #include "VelkEngine/Assets/AssetBundleStore.h"
 #include "VelkEngine/Assets/BundleRegistry.h"
@@ -58,9 +58,7 @@ void putBundle(const std::filesystem::path& file, const Base::Json& entries) {
             zipped.push_back({name, Base::ToBytes(Base::JsonText(content))});
         }
     }
-    if (Base::Bytes archive; !Base::Try([&] { archive = ZipEntries(zipped); })) {
-        Support::PutFile(file, Base::AsText(archive));
-    }
+    Support::PutFile(file, Base::AsText(Fuzz::StoredZip(zipped)));
 }
 
 } // namespace
