@@ -26,3 +26,9 @@ include(UseJava)
 
 find_file(VELK_DEFAULT_FONT wqy-microhei.ttc PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy wenquanyi/wqy-microhei
           DOC "The font of texts that name none" REQUIRED)
+
+# Vectors start as zero and rotations as the identity.
+target_compile_definitions(glm::glm INTERFACE GLM_FORCE_CTOR_INIT)
+
+# These only ask for C library features that C++ has anyway, and would clash with the precompiled headers.
+set_target_properties(PkgConfig::sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
