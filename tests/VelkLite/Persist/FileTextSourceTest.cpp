@@ -1,6 +1,7 @@
 #include "VelkLite/Persist/Source/FileTextSource.h"
 
 #include "Base/Files.h"
+#include "Base/MainLoop.h"
 #include "Support/FileFaults/FileFaults.h"
 #include "Support/LogCapture.h"
 #include "Support/Paths.h"
@@ -47,7 +48,8 @@ protected:
                 source->Update("changed", newText);
                 source->Delete("deleted");
                 source->Create("added", newText);
-                Wait();
+                // As on quit: waits for the writer and joins it, which a child process would not do otherwise.
+                Base::MainLoop::Shutdown();
             });
 
             logs_.Clear();
