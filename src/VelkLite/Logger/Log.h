@@ -17,7 +17,7 @@ namespace Tech::Velk::Logger {
 ///     Log::Info("{0}", textFromOutside);
 ///
 /// Arguments appear in their text forms (see `Base::ToText`), which are made only if the record passes its mask.
-/// Any thread may log. Sinks, masks and the tag getter are set up at start, before other threads run.
+/// Any thread. Masks and the tag getter are meant to be set at start: each change keeps a little memory for good.
 class Log {
 public:
     Log() = delete;
