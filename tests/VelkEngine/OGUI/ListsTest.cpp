@@ -87,6 +87,20 @@ TEST_F(ItemListTest, MoveToBringsAnItemIntoViewAsFarAsTheContentReaches) {
     EXPECT_EQ(Y(), 148);
 }
 
+TEST_F(ItemListTest, MoveToOnAContentShorterThanTheViewClampsToANegativePosition) {
+    Layout->SetPadding({.Top = 8});
+    Layout->SetSpacing(10);
+    Rows->AddItem();
+    Rows->AddItem();
+    RunFrames();
+
+    // The content is 8 + 100 + 10 + 100 = 218 high, and the view 450. Only a place below 0 is raised to 0.
+    for (const auto& [type, y] : {std::pair{MoveType::Top, 218 - 450}, {MoveType::Center, 0}, {MoveType::Bottom, 0}}) {
+        Rows->MoveTo(1, type);
+        EXPECT_EQ(Y(), y);
+    }
+}
+
 TEST_F(ItemListTest, MoveToLineNeedsAGrid) {
     const LogCapture log;
     Content->SetSizeDelta({400, 5000});

@@ -134,6 +134,35 @@ TEST_F(UIEventsBindBusTest, CreateHandlerMayRebindOrDestroyTheView) {
     EXPECT_THAT(Dialog->Taken(), ElementsAre("create 0"));
 }
 
+struct Panel {
+    void OnClick_() { Calls.push_back("nameless"); }
+    void OnClick_Beside() { Calls.push_back("beside"); }
+    std::vector<std::string> Calls;
+};
+
+DESCRIBE_TYPE(Panel) {
+    type.Method(MEMBER(OnClick_)).Method(MEMBER(OnClick_Beside));
+}
+
+TEST_F(UIEventsBindBusTest, EmptyTargetMeetsNamelessNodesAndUnbindingKeepsToItsView) {
+    const Node outer = Build(R"({"Name": "Outer", "Components": {"RectTransform": {}}, "Children": [
+        {"Name": "Inner", "Components": {"RectTransform": {}}, "Children": [
+            {"Name": "", "Components": {"Image": {}, "RectTransform": {"AnchoredPosition": [-100, 0]}}}]},
+        {"Name": "Beside", "Components": {"Image": {}, "RectTransform": {"AnchoredPosition": [100, 0]}}}]})",
+                             NewCanvas());
+    const Node nameless = NodeAt(outer, "Inner")->GetTransform()->Child(0)->GetScenode();
+    const auto panel = Base::New<Panel>();
+    UIEventsBindBus::BindDialog(panel, outer);
+    Tap(nameless);
+    Tap(NodeAt(outer, "Beside"));
+    EXPECT_THAT(std::exchange(panel->Calls, {}), ElementsAre("nameless", "beside"));
+
+    UIEventsBindBus::UnbindDialog(NodeAt(outer, "Inner"));
+    Tap(nameless);
+    Tap(NodeAt(outer, "Beside"));
+    EXPECT_THAT(panel->Calls, ElementsAre("beside"));
+}
+
 TEST_F(UIEventsBindBusTest, FailingCreateHandlerEndsTheBindingAndReachesTheCaller) {
     Dialog->React = [](const std::string&) { throw Base::StateError("no stock"); };
     EXPECT_THROW(Bind(), Base::StateError);
