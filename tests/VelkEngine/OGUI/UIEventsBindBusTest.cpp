@@ -117,6 +117,20 @@ TEST_F(UIEventsBindBusTest, HandlerMayDestroyTheViewThatAloneKeepsItsDialogAlive
     EXPECT_TRUE(dialog.expired());
 }
 
+TEST_F(UIEventsBindBusTest, ClickHandlerMayRebindItsView) {
+    Bind();
+    Dialog->Taken();
+    Dialog->React = [&](const std::string& call) {
+        if (call == "close") {
+            Bind();
+        }
+    };
+    TapClose();
+    TapClose();
+    // Each call is noted after what it set off, and each tap reaches the handler once.
+    EXPECT_THAT(Dialog->Taken(), ElementsAre("create 0", "create 1", "close", "create 0", "create 1", "close"));
+}
+
 TEST_F(UIEventsBindBusTest, CreateHandlerMayRebindOrDestroyTheView) {
     bool hasRebound = false;
     Dialog->React = [&](const std::string&) {
