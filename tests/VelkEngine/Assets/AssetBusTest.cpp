@@ -56,6 +56,15 @@ TEST_F(AssetBusTest, TemplateIsPlacedWithTheAssetsOfItsDependencies) {
     EXPECT_THAT(Logs().Errors(), IsEmpty());
 }
 
+TEST_F(AssetBusTest, CopyThatSomeoneElseDestroyedStillReleasesItsToken) {
+    Support::AddBundle("props", {{"box.scenode", "{}"}});
+    const auto placed = AssetBus::LoadScenode("box");
+    Host::Destroy(placed->Scenode());
+    placed->Dispose();
+    EXPECT_EQ(AssetBundleStore::Dump(), "props:\n");
+    EXPECT_THAT(Logs().Errors(), IsEmpty());
+}
+
 TEST_F(AssetBusTest, ContentsAndRefusalsLeaveNoToken) {
     EXPECT_EQ(AssetBus::LoadText("Note"), "hello");
     EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadBinAsync("note")), Base::ToBytes("hello"));

@@ -121,6 +121,23 @@ TEST_F(ResTest, CollectionFetchesWhatIsUnsolvedAndSumsItsProgress) {
     EXPECT_EQ(reports, (Reports{{0, 1}}));
 }
 
+TEST_F(ResTest, CachedCollectionReportsNoProgressUntilItCompletes) {
+    Publish({{"a", "alpha"}, {"b", "beta"}});
+    Support::PutFile(CacheFile("a"), "alpha");
+    Support::PutFile(CacheFile("b"), "beta");
+    const auto cache = Base::New<LocalResCache>("res", Server.Url("/files"));
+
+    Reports reports;
+    const ResDataMap data = RunUntilDone(cache->LoadRes(ResBus::InfoSet()->AllRes(), recordInto(reports)));
+    EXPECT_EQ(data.at(IdOf("a")), ToBytes("alpha"));
+    EXPECT_EQ(data.at(IdOf("b")), ToBytes("beta"));
+    ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.back(), Reports::value_type(9, 1));
+    reports.pop_back();
+    EXPECT_THAT(reports, testing::Each(Reports::value_type(9, 0)));
+    EXPECT_THAT(Server.Requests(), IsEmpty());
+}
+
 TEST_F(ResTest, CollectionAsksOnceForAnIdHoweverOftenItIsListed) {
     Publish({{"a", "alpha"}});
     Server.On(PathOf("a"), "wrong");
