@@ -40,12 +40,17 @@ void ByteBuffer::Remove(std::int64_t length) {
     }
 
     // The rest moves only once as many bytes have gone as are left, which keeps cutting a long block linear.
-    if (removed_ >= Buffer().size()) {
-        bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(removed_));
-        removed_ = 0;
+    // An array that has become too large is replaced, which moves the rest once instead of twice.
+    if (const Base::ByteSpan rest = Buffer(); removed_ >= rest.size()) {
         if (bytes_.capacity() > 2 * static_cast<std::size_t>(capacity_)) {
-            bytes_.shrink_to_fit();
+            Base::Bytes smaller;
+            smaller.reserve(static_cast<std::size_t>(capacity_));
+            smaller.assign(rest.begin(), rest.end());
+            bytes_.swap(smaller);
+        } else {
+            bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(removed_));
         }
+        removed_ = 0;
     }
 }
 
