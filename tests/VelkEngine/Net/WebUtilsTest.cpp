@@ -114,6 +114,9 @@ TEST_F(Web, ACutOffBodyIsAFailureAndIsNotCached) {
 using ClientFiles = Support::EngineTest;
 
 TEST_F(ClientFiles, AreWrittenReadLoadedAndDeleted) {
+    const std::string root = Host::Device::DataDir().native();
+    EXPECT_EQ(ClientUtils::BuildPath(), root);
+    EXPECT_EQ(ClientUtils::BuildPath("a b\\c#"), root + "/a b/c#");
     ClientUtils::WriteTextFile("a b\\c#", "\xEF\xBB\xBFtext");
     EXPECT_EQ(ClientUtils::ReadTextFile("a b/c#"), "text");
     EXPECT_EQ(RunUntilDone(ClientUtils::LoadText("a b/c#")), "text");
