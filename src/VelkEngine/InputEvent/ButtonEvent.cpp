@@ -1,6 +1,7 @@
 #include "VelkEngine/InputEvent/ButtonEvent.h"
 
 #include "Base/Describe.h"
+#include "Base/Error.h"
 #include "Host/Device/Device.h"
 #include "Host/Input/Input.h"
 #include "Host/Scene/Time.h"
@@ -13,6 +14,13 @@ using Detail::Notify;
 
 DESCRIBE_TYPE(LeftButtonEvent) {}
 DESCRIBE_TYPE(RightButtonEvent) {}
+
+ButtonEvent::ButtonEvent(int button) : button_(button) {
+    // Here rather than at each beat, where the failure would come back every frame.
+    if (button != 0 && button != 1) {
+        throw Base::ArgumentError(Base::Format("There is no mouse button {0}", button));
+    }
+}
 
 float& ButtonEvent::DoubleClickSize() {
     static float size = Host::Screen::Dpi() / 5;

@@ -8,8 +8,8 @@ namespace Tech::Velk::Orvan::InputEvent {
 /// callbacks reach the beat.
 class ButtonEvent : public PressEvent {
 public:
-    /// 0 is the left button and 1 the right.
-    explicit ButtonEvent(int button) : button_(button) {}
+    /// 0 is the left button and 1 the right. Throws `Base::ArgumentError` for any other.
+    explicit ButtonEvent(int button);
 
     /// From the press of the first click to the release of the second.
     static inline float DoubleClickTime = 0.3F;

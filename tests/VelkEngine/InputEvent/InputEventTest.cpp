@@ -116,6 +116,7 @@ TEST_F(InputEventTest, EverySecondQuickMouseClickIsADoubleClick) {
     EXPECT_EQ(click(1), "DoubleClick:100 ");
     EXPECT_EQ(click(1), "Click:100 ");
     EXPECT_EQ(click(20), "Click:100 ");
+    EXPECT_THROW(ButtonEvent(2), Base::ArgumentError);
 }
 
 TEST_F(InputEventTest, TwoFingersDragTheirMidpointUntilAThirdComes) {
