@@ -5,8 +5,8 @@
 
 namespace Tech::Velk::Orvan {
 
-/// A message's vector properties. One that is missing, null or of another type gives the zero vector; all but null
-/// are logged.
+/// A message's vector properties. One that is missing, null or of another type gives the zero vector; only the last
+/// is logged.
 class VelkLiteExtension {
 public:
     VelkLiteExtension() = delete;

@@ -94,8 +94,12 @@ TEST_F(GroundAndImageTest, GridCoversTheViewAndGivesUpAtTheHorizon) {
     EXPECT_THAT(points, IsSupersetOf({Vector3(-2, 0, -2), Vector3(0.5F, 0, 0), Vector3(1.5F, 0, 1.5F)}));
     EXPECT_THAT(points, AllOf(SizeIs(Le(100)), Not(Contains(Vector3(2, 0, 0)))));
 
-    camera->GetTransform()->SetRotation(Host::FromEuler({45, 0, 0}));
-    EXPECT_THAT(GeoUtils::ScreenToScenePoints(camera), IsEmpty());
+    // Level with the horizon, then a hair below it, where the view reaches some 130,000 units away.
+    for (const float pitch : {45.0F, 45.001F}) {
+        camera->GetTransform()->SetRotation(Host::FromEuler({pitch, 0, 0}));
+        EXPECT_THAT(GeoUtils::ScreenToScenePoints(camera), IsEmpty()) << pitch;
+    }
+    EXPECT_THAT(Logs().Errors(), ElementsAre(HasSubstr("sees too much ground"), HasSubstr("sees too much ground")));
 }
 
 TEST_F(GroundAndImageTest, OrthographicCameraLooksAlongParallelLines) {
