@@ -103,7 +103,7 @@ TEST_F(Android, EachStepOfTheStartIsRetriedAfterFiveSeconds) {
     expectRetry("onIapGoodsError", "iapGoods a,b");
     EXPECT_FALSE(VelkSDK::IAPReady());
 
-    Answer("onIapGoodsOk", {R"([{"ID":"a","price":5000000000,"new":1},{"id":2,"Price":"30"}])"});
+    Answer("onIapGoodsOk", {R"([{"id":"a","ID":"x","price":5000000000,"new":1},{"Id":2,"Price":"30"}])"});
     EXPECT_TRUE(VelkSDK::IAPReady());
     EXPECT_THAT(Shop->Take(), ElementsAre("items a:5000000000 2:30"));
     EXPECT_THAT(Java->Take(), ElementsAre("iapResume"));

@@ -18,6 +18,19 @@ Json convertedFor(const Base::Field& field, const Json& value) {
     return number ? Json(*number) : value;
 }
 
+/// The member of that name, else the first whose name differs from it only in letter case.
+const Json* memberFor(const Json& object, const std::string& name) {
+    if (const auto exact = object.find(name); exact != object.end()) {
+        return &*exact;
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (Base::EqualsIgnoreCase(key, name)) {
+            return &value;
+        }
+    }
+    return nullptr;
+}
+
 // An order that is refused over a detail of its form has been paid for all the same.
 template <class Record>
 Record readLeniently(const Json& json) {
@@ -25,11 +38,9 @@ Record readLeniently(const Json& json) {
         return Base::JsonReader(json).As<Record>();
     }
     Json members = Json::object();
-    for (const auto& [key, value] : json.items()) {
-        for (const Base::Field* field : Base::Type::Of<Record>().Fields()) {
-            if (Base::EqualsIgnoreCase(key, field->Name())) {
-                members[field->Name()] = convertedFor(*field, value);
-            }
+    for (const Base::Field* field : Base::Type::Of<Record>().Fields()) {
+        if (const Json* value = memberFor(json, field->Name())) {
+            members[field->Name()] = convertedFor(*field, *value);
         }
     }
     return Base::JsonReader(members).As<Record>();
