@@ -32,17 +32,24 @@ struct FileHelpers : Test {
         Support::PutFile("a/b/y.dat", "y");
     }
 
+    /// Runs `write` as if the disk had room for two bytes a file.
+    template <class Write>
+    static auto OnAFullDisk(const Write& write) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit tiny{2, limit.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        const auto result = write();
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        return result;
+    }
+
     Support::LogCapture Logged;
 };
 
 TEST_F(FileHelpers, WriteToAFullDiskIsTriedThreeTimesAndKeepsTheOldFile) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit tiny{2, limit.rlim_max};
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool isWritten = IOUtils::WriteTextFile("a/x.txt", "too long");
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const bool isWritten = OnAFullDisk([] { return IOUtils::WriteTextFile("a/x.txt", "too long"); });
 
     EXPECT_FALSE(isWritten);
     EXPECT_EQ(Base::Clock::Now(), 1100ms);
@@ -50,6 +57,20 @@ TEST_F(FileHelpers, WriteToAFullDiskIsTriedThreeTimesAndKeepsTheOldFile) {
     EXPECT_THAT(Logged.Messages(Logger::LogConst::LOG_TYPE_ALL),
                 ElementsAre("[write] a/x.txt, 8 characters", StartsWith("Try IO task error 1 : "),
                             StartsWith("Try IO task error 2 : "), "Write text file error : a/x.txt"));
+}
+
+TEST_F(FileHelpers, OtherWritersAlsoLeaveTheOldFileWholeWhenTheyFail) {
+    Support::PutFile("c/long.txt", "too long");
+    const std::pair<std::string_view, std::function<bool()>> writers[] = {
+        {"WriteFile", [] { return IOUtils::WriteFile("a/x.txt", Base::AsBytes("too long")); }},
+        {"CopyFile", [] { return IOUtils::CopyFile("c/long.txt", "a/x.txt"); }},
+        {"SerializeMethod", [] { return !Base::Try([] { IOUtils::SerializeMethod("a/x.txt", "too long"); }); }},
+    };
+    for (const auto& [name, write] : writers) {
+        EXPECT_FALSE(OnAFullDisk(write)) << name;
+        EXPECT_EQ(Base::ReadAllText("a/x.txt"), "x") << name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator("a"), {}), 2) << name << " left a file";
+    }
 }
 
 TEST_F(FileHelpers, MovesAndCopiesOntoTheSourceLeaveItAlone) {
