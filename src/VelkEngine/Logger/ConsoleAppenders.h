@@ -8,7 +8,8 @@ namespace Tech::Velk::Orvan::Logger {
 using Velk::Logger::ILogAppender;
 using Velk::Logger::VelkLogType;
 
-/// "[INFO]  message ... location", and for an error the exception chain. The sink that the framework installs.
+/// "[INFO]  message ... location", and for an error the exception chain. After a message of several lines, the
+/// location has a line of its own, indented by four blanks. The sink that the framework installs.
 class AndroidLogAppender : public ILogAppender {
 public:
     void Record(VelkLogType type, std::string_view msg, std::string_view location, const Base::Error* ex) override;
