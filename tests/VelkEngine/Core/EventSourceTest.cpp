@@ -61,6 +61,21 @@ TEST_F(EventSourceTest, ClearDuringASendAlsoDropsLaterAdds) {
     EXPECT_FALSE(source.Active());
 }
 
+TEST(EventSources, TakeNoneToFourArguments) {
+    std::string calls;
+    EventSource<> none;
+    EventSource<int, std::string, float, bool> four;
+    none.AddListener([&] { calls += "none "; });
+    four.AddListener(
+        [&](int i, const std::string& s, float f, bool b) { calls += Base::Format("{0}{1}{2}{3}", i, s, f, b); });
+    none.Send();
+    four.Send(1, "a", 0.5F, true);
+    EXPECT_EQ(calls, "none 1a0.5True");
+    EXPECT_TRUE(none.Active());
+    none.Clear();
+    EXPECT_FALSE(none.Active());
+}
+
 TEST_F(EventSourceTest, HandlerMayDestroyTheSource) {
     auto owned = std::make_unique<EventSource<int>>();
     owned->AddListener([&](int) { owned.reset(); });

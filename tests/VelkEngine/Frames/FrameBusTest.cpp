@@ -90,6 +90,19 @@ TEST_F(FrameBusTest, RemovingSomeLeavesExactlyTheOthers) {
     }
 }
 
+TEST_F(FrameBusTest, ObjectThatAddsItselfInItsCallStartsOverUnlessItAlsoLeaves) {
+    const auto restarting = Base::New<Ticker>(10.0F);
+    const auto leaving = Base::New<Ticker>(-1.0F);
+    for (const auto& ticker : {restarting, leaving}) {
+        ticker->AtCall = [self = ticker.get()] { FrameBus::Add(Base::Shared(self)); };
+        FrameBus::Add(ticker);
+    }
+    RunFrames(3);
+    EXPECT_THAT(restarting->Times, SizeIs(3));
+    EXPECT_THAT(leaving->Times, SizeIs(1));
+    EXPECT_FALSE(FrameBus::Exist(leaving));
+}
+
 TEST_F(FrameBusTest, FailingItemIsLoggedOnceAndRemoved) {
     const auto other = Base::New<Ticker>();
     FrameBus::Add(Base::New<OnFrameProxy>([]() -> float { throw Base::Error("broken"); }, "Broken"));
