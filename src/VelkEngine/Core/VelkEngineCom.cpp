@@ -7,6 +7,8 @@
 #include "VelkEngine/Logger/ConsoleAppenders.h"
 #include "VelkLite/Logger/Log.h"
 
+#include <locale>
+
 namespace Tech::Velk::Orvan::Core {
 namespace {
 
@@ -89,8 +91,10 @@ void VelkEngineCom::initEngine() {
     Log::Info("Velk Game Engine {0} -> -> ->", VelkEngine::Develop() ? "(Develop)" : "(Release)");
     GetScenode()->KeepAcrossScenes();
 
-    // There is nothing to switch: the framework parses and prints without the locale.
+    // The framework itself parses and prints without the locale; this keeps a script's streams and C calls from
+    // reading "3,5" on a device whose language writes decimals so.
     Log::Debug("Current culture: Invariant Language (Invariant Country)");
+    std::locale::global(std::locale::classic());
 
     VelkEngine::recordMainThread();
     Log::Debug("Main thread id: {0}", VelkEngine::MainThreadID());

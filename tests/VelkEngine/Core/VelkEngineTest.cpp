@@ -11,6 +11,9 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
 
+#include <clocale>
+#include <locale>
+
 namespace Tech::Velk::Orvan::Core {
 namespace {
 
@@ -120,6 +123,13 @@ TEST_F(EngineStartTest, RoutinesAreRefusedBeforeTheStart) {
     EXPECT_EQ(VelkEngine::StartAsyncOperation(Base::New<Host::AsyncOperation>(), nullptr), 0U);
     VelkEngine::StopRoutine(1);
     EXPECT_THAT(log.Errors(), AllOf(SizeIs(3), Each("Please initialize the game engine first")));
+}
+
+TEST_F(EngineStartTest, StartMakesTheClassicLocaleTheDefault) {
+    std::locale::global(std::locale("C.UTF-8"));
+    VelkEngine::Start(false);
+    EXPECT_EQ(std::locale().name(), "C");
+    EXPECT_EQ(std::string(std::setlocale(LC_ALL, nullptr)), "C");
 }
 
 TEST_F(EngineStartTest, PluginsOfPluginModulesAndThenOfTheApplicationAreAllMadeBeforeAnyStarts) {
