@@ -4,6 +4,7 @@
 #include "Base/Files.h"
 #include "Base/Json.h"
 #include "Base/Settings.h"
+#include "Base/Strings.h"
 #include "Host/Zip/ZipWriter.h"
 #include "Pack/AssetFolder.h"
 #include "VelkLite/Utils/DataUtils.h"
@@ -32,7 +33,7 @@ Base::Bytes scriptPackage(const std::vector<std::filesystem::path>& scripts) {
 /// Positive, and at most nine digits long.
 int versionOf(const Base::Bytes& list) {
     const std::string hash = Tech::Velk::Utils::DataUtils::Sha256(list);
-    return static_cast<int>(1 + std::stoul(hash.substr(0, 8), nullptr, 16) % 999'999'999);
+    return static_cast<int>(1 + Base::ParseHex(std::string_view(hash).substr(0, 8)).value() % 999'999'999);
 }
 
 } // namespace
