@@ -1,6 +1,7 @@
 #include "VelkEngine/Core/GameTime.h"
 
 #include "Base/Clock.h"
+#include "Base/Immortal.h"
 #include "VelkEngine/Core/Namespaces.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/TimeUtils.h"
@@ -26,8 +27,8 @@ struct State {
 };
 
 State& state() {
-    static State instance;
-    return instance;
+    static Base::Immortal<State> instance;
+    return *instance;
 }
 
 /// The server may send any number. Within this range, which is millions of years, no sum below overflows.

@@ -1,5 +1,6 @@
 #include "VelkLite/Utils/LooseJson.h"
 
+#include "Base/Immortal.h"
 #include "Base/Json.h"
 
 #include <algorithm>
@@ -7,9 +8,9 @@
 namespace Tech::Velk::Utils::LooseJson {
 
 const Base::Json& Member(const Base::Json& object, std::string_view key) {
-    static const Base::Json missing;
+    static Base::Immortal<const Base::Json> missing;
     const auto found = object.find(key);
-    return found != object.end() ? *found : missing;
+    return found != object.end() ? *found : *missing;
 }
 
 std::string TextOf(const Base::Json& node) {
