@@ -14,8 +14,10 @@ namespace Tech::Velk::Orvan::Assets {
 ///         image->SetSprite(icon->AsSprite());
 ///     }
 ///
-/// The asynchronous forms download the bundle if need be; the others find only what is on the device. The caller
-/// disposes every `AssetRef` and `ScenodeRef`. A failure is logged and gives null or nothing. Main thread only.
+/// The asynchronous forms download the bundle, and the bundles that it depends on, if need be. The others find only
+/// what is on the device: a template whose dependency has not been downloaded does not load, and `ResBus::Download`
+/// fetches only the bundles that it is given. The caller disposes every `AssetRef` and `ScenodeRef`. A failure is
+/// logged and gives null or nothing. Main thread only.
 class AssetBus {
 public:
     AssetBus() = delete;

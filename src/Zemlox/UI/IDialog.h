@@ -43,7 +43,9 @@ constexpr bool HasFlag(DialogProp props, DialogProp flag) {
 ///
 ///     UIManager::Open(Base::New<ShopDialog>());
 ///
-/// The marked fields are filled before `OnCreate`. An object may be opened again once it has been closed.
+/// The view's root is stretched over the safe area, or over the canvas with `FullScreen`, whatever size its template
+/// gives it; a smaller panel is a child of the root. The marked fields are filled before `OnCreate`. An object may be
+/// opened again once it has been closed.
 class IDialog : public virtual IScreen {
 public:
     /// The colour of the background, which covers the canvas and catches the clicks beside the view.
