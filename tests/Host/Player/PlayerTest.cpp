@@ -17,7 +17,10 @@ using namespace std::chrono_literals;
 using Base::MainLoop;
 using Players = Support::HostTest;
 
-TEST_F(Players, RunAtTheTargetRateUntilASignalAndThenQuitInOrder) {
+/// An interrupt and a request to terminate both end the game as a normal quit.
+class QuitSignals : public Support::HostTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuitSignals, RunAtTheTargetRateUntilASignalAndThenQuitInOrder) {
     static std::string order;
     struct Saver : Component {
         void OnQuit() override { order += "quit "; }
@@ -28,7 +31,7 @@ TEST_F(Players, RunAtTheTargetRateUntilASignalAndThenQuitInOrder) {
     Player::SetTargetFrameRate(2);
     MainLoop::PostAfter(2100ms, [] {
         std::raise(SIGPIPE);
-        std::raise(SIGTERM);
+        std::raise(GetParam());
     });
 
     Player::Run();
@@ -37,6 +40,8 @@ TEST_F(Players, RunAtTheTargetRateUntilASignalAndThenQuitInOrder) {
     EXPECT_LT(Time::Real(), 2.2);
     EXPECT_EQ(order, "quit destroy drain");
 }
+
+INSTANTIATE_TEST_SUITE_P(Players, QuitSignals, testing::Values(SIGINT, SIGTERM));
 
 TEST_F(Players, HoldGameTimeWhilePausedUnlessTheyRunInTheBackground) {
     Player::SetTargetFrameRate(10);
