@@ -58,6 +58,22 @@ TEST_F(CanvasTest, ScreenPointsReachTurnedAndScaledRectangles) {
     EXPECT_FALSE(rect->ScreenToLocal({270, 480}));
 }
 
+TEST_F(CanvasTest, PixelAdjustedRectangleHasItsCornersOnWholePixels) {
+    const auto root = NewCanvas();
+    // Two canvas units to a pixel.
+    root->AddComponent<CanvasScaler>();
+    const auto rect = RectTransform::Of(
+        Build(R"({"Components": {"RectTransform": {"AnchoredPosition": [0.3, 0], "SizeDelta": [101, 51]}}})", root));
+    ASSERT_EQ(rect->GetRect(), (Rect{-50.5F, -25.5F, 101, 51}));
+
+    // On the screen its corners are at (244.9, 467.25) and (295.4, 492.75), around the middle at (270.15, 480).
+    const Rect adjusted = root->GetComponent<Canvas>()->PixelAdjustedRect(rect);
+    EXPECT_NEAR(adjusted.x, (245 - 270.15F) * 2, 1e-3);
+    EXPECT_NEAR(adjusted.y, -26, 1e-3);
+    EXPECT_NEAR(adjusted.width, 100, 1e-3);
+    EXPECT_NEAR(adjusted.height, 52, 1e-3);
+}
+
 TEST_F(CanvasTest, DrawListHasOrderAlphaAndClipping) {
     Build(R"({"Components": {"CanvasGroup": {"Alpha": 0.5}}, "Children": [
         {"Name": "Tip", "Components": {"Canvas": {"OverrideSorting": true, "SortingOrder": 100}, "Image": {}}},
