@@ -92,6 +92,20 @@ fs::path folderOf(const fs::path& file) {
     return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+/// The first of "<name>.damaged", "<name>.damaged-2" and so on that is free in `folder`.
+fs::path nameAside(const fs::path& file, const fs::path& folder) {
+    const fs::path stem = folder / file.filename();
+    fs::path target = stem.native() + ".damaged";
+    for (int number = 2; ::access(target.c_str(), F_OK) == 0; ++number) {
+        target = Format("{0}.damaged-{1}", stem, number);
+    }
+    // Only ENOENT shows that the name is free.
+    if (errno != ENOENT) {
+        fail("move aside", file);
+    }
+    return target;
+}
+
 } // namespace
 
 Bytes ReadAllBytes(const fs::path& file) {
@@ -143,16 +157,17 @@ fs::path MoveAside(const fs::path& file) {
 }
 
 fs::path MoveAside(const fs::path& file, const fs::path& folder) {
-    const fs::path stem = folder / file.filename();
-    fs::path target = stem.native() + ".damaged";
-    for (int number = 2; ::access(target.c_str(), F_OK) == 0; ++number) {
-        target = Format("{0}.damaged-{1}", stem, number);
-    }
-    // Only ENOENT shows that the name is free.
-    if (errno != ENOENT || std::rename(file.c_str(), target.c_str()) != 0) {
+    const fs::path target = nameAside(file, folder);
+    if (std::rename(file.c_str(), target.c_str()) != 0) {
         fail("move aside", file);
     }
     SyncFolder(folderOf(target));
+    return target;
+}
+
+fs::path CopyAside(const fs::path& file) {
+    const fs::path target = nameAside(file, file.parent_path());
+    ReplaceFile(target, ReadAllBytes(file));
     return target;
 }
 

@@ -45,13 +45,19 @@ TEST(Files, AWriteClearsAwayWhatACrashLeft) {
     EXPECT_THAT(entriesOf(folder), ElementsAre(folder / "save"));
 }
 
-TEST(Files, MovingAsideNeverOverwrites) {
+TEST(Files, MovingOrCopyingAsideNeverOverwrites) {
     const fs::path file = Support::NewTempDir() / "save";
     Support::PutFile(file, "first");
     const fs::path first = MoveAside(file);
     Support::PutFile(file, "second");
     EXPECT_EQ(ReadAllText(MoveAside(file)), "second");
     EXPECT_EQ(ReadAllText(first), "first");
+
+    Support::PutFile(file, "third");
+    const fs::path copy = CopyAside(file);
+    EXPECT_EQ(copy, file.native() + ".damaged-3");
+    EXPECT_EQ(ReadAllText(copy), "third");
+    EXPECT_EQ(ReadAllText(file), "third");
 }
 
 TEST(Settings, FailuresNameTheFileAndTheMemberButNoValue) {

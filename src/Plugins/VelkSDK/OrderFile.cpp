@@ -28,13 +28,21 @@ State& state() {
 } // namespace
 
 OrderFile::OrderFile(std::string path, std::vector<std::string> keys) : path_(std::move(path)), keys_(std::move(keys)) {
-    const auto load = [&] { orders_ = read(); };
+    std::optional<Base::Error> damage;
+    const auto load = [&] { orders_ = read(damage); };
 
     // Twice, since a passing fault of the disk must not cost the player the orders in a sound file.
     if (const auto error = Base::Try(load) ? Base::Try(load) : std::nullopt) {
         Log::Error("[IAP] Cannot read the order file {0}: {1}", path_, error->Message());
         isUnread_ = true;
         moveAside();
+    } else if (damage) {
+        // The orders that can be read are still offered, and a copy keeps those that cannot.
+        Log::Error("[IAP] Cannot read an order in the file {0}: {1}", path_, damage->Message());
+        if (Base::Try([&] { Log::Info("[IAP] The order file is kept as {0}", Base::CopyAside(path_)); })) {
+            isUnread_ = true;
+        }
+        write();
     }
 }
 
@@ -95,7 +103,7 @@ void OrderFile::CatchUp() {
     }
 }
 
-std::vector<QueuedOrder> OrderFile::read() const {
+std::vector<QueuedOrder> OrderFile::read(std::optional<Base::Error>& damage) const {
     // This form throws when it cannot tell: a file that is wrongly taken for missing would be overwritten.
     if (!std::filesystem::exists(path_)) {
         return {};
@@ -109,12 +117,19 @@ std::vector<QueuedOrder> OrderFile::read() const {
     }
 
     std::vector<QueuedOrder> orders;
+    damage.reset();
     for (const auto& [id, record] : json.items()) {
-        orders.push_back({id, Base::JsonReader(record, nullptr, id).As<Data::VelkIAPOrderRecord>()});
+        const auto error = Base::Try([&] {
+            QueuedOrder order{id, Base::JsonReader(record, nullptr, id).As<Data::VelkIAPOrderRecord>()};
 
-        // No result could name such an order, so it would hold up all others for ever.
-        if (id.empty() || orders.back().Record.Order.orderId != id) {
-            throw Base::FormatError(Base::Format("The record \"{0}\" does not hold that order", id));
+            // No result could name such an order, so it would hold up all others for ever.
+            if (id.empty() || order.Record.Order.orderId != id) {
+                throw Base::FormatError(Base::Format("The record \"{0}\" does not hold that order", id));
+            }
+            orders.push_back(std::move(order));
+        });
+        if (error && !damage) {
+            damage = error;
         }
     }
     return orders;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Error.h"
 #include "Plugins/VelkSDK/Data/Records.h"
 
 #include <memory>
@@ -17,7 +18,7 @@ struct QueuedOrder {
 class OrderFile {
 public:
     /// Reads the file. One that cannot be read gives no orders and is moved aside; for as long as even that fails,
-    /// nothing is written.
+    /// nothing is written. Where only some orders cannot be read, a copy of the file is kept and the others go on.
     OrderFile(std::string path, std::vector<std::string> keys);
 
     /// The object that all writers of `path` in this process share. It catches up at quit.
@@ -39,7 +40,8 @@ public:
     void CatchUp();
 
 private:
-    std::vector<QueuedOrder> read() const;
+    /// The orders that can be read. `damage` tells why the first of the others cannot.
+    std::vector<QueuedOrder> read(std::optional<Base::Error>& damage) const;
     bool moveAside();
     void write();
 

@@ -190,6 +190,52 @@ TEST_F(OrderStore, UnreadableFileIsMovedAsideAndNeverOverwritten) {
     }
 }
 
+class PartlyDamagedFile : public OrderStore {
+protected:
+    /// Beside two sound orders: one filed under another id, one with a bad field, and one that is no record.
+    const std::string Content = scrambled(
+        R"({"a":{"Order":{"orderId":"a"}},"b":{"Order":{"orderId":"c"}},"d":{"Order":{"orderId":"d"},"retryTimes":"x"},)"
+        R"("e":null,"f":{"Order":{"orderId":"f"},"retryTimes":2}})");
+
+    /// The copies of the file that were kept.
+    Texts KeptCopies() const {
+        Texts copies;
+        for (const auto& entry : fs::directory_iterator(File.parent_path())) {
+            if (entry.path().filename().native().starts_with("iap.damaged")) {
+                copies.push_back(Base::ReadAllText(entry.path()));
+            }
+        }
+        return copies;
+    }
+};
+
+TEST_F(PartlyDamagedFile, OrdersThatCanBeReadAreStillOfferedAndTheFileIsKept) {
+    Support::PutFile(File, Content);
+    Logs().Clear();
+    Restart();
+    EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("[IAP] Cannot read an order in the file ")));
+    EXPECT_THAT(Saved(), ElementsAre("a", "f"));
+    EXPECT_THAT(KeptCopies(), ElementsAre(Content));
+
+    RunFrames();
+    Store->IAPOrderResult("a", "", true);
+    RunFor(2s);
+    EXPECT_THAT(Offered, ElementsAre("a", "f"));
+    EXPECT_THAT(KeptCopies(), ElementsAre(Content));
+}
+
+TEST_F(PartlyDamagedFile, NoDeathWhileItIsReadLosesAnOrder) {
+    bool died = true;
+    for (int n = 1; died && !HasFailure(); ++n) {
+        SCOPED_TRACE(n);
+        fs::remove_all(File.parent_path());
+        Support::PutFile(File, Content);
+        died = Support::DieAtOperation(DataDir(), n, [&] { Restart(); });
+        EXPECT_THAT(Saved(), ElementsAre("a", "f"));
+        EXPECT_THAT(KeptCopies(), Contains(Content));
+    }
+}
+
 TEST_F(OrderStore, FileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
     Add("old");
     const std::string content = Base::ReadAllText(File);
