@@ -166,7 +166,11 @@ fs::path MoveAside(const fs::path& file, const fs::path& folder) {
 }
 
 fs::path CopyAside(const fs::path& file) {
-    const fs::path target = nameAside(file, file.parent_path());
+    return CopyAside(file, file.parent_path());
+}
+
+fs::path CopyAside(const fs::path& file, const fs::path& folder) {
+    const fs::path target = nameAside(file, folder);
     ReplaceFile(target, ReadAllBytes(file));
     return target;
 }

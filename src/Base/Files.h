@@ -37,9 +37,10 @@ std::filesystem::path MoveAside(const std::filesystem::path& file);
 /// The same, but into the existing `folder`: for a file among others whose names all have a meaning.
 std::filesystem::path MoveAside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
-/// Keeps a copy under the name that `MoveAside` would give, and leaves `file` in place: for a file that is only
-/// partly readable and is about to be replaced by what could be read. Returns the copy's path.
+/// Keeps a copy under the name that `MoveAside` would give, and leaves `file` in place until its replacement is
+/// written: should that fail, nothing is missing. Returns the copy's path.
 std::filesystem::path CopyAside(const std::filesystem::path& file);
+std::filesystem::path CopyAside(const std::filesystem::path& file, const std::filesystem::path& folder);
 
 /// Owns a file descriptor.
 class FileDescriptor {

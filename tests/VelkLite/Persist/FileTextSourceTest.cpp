@@ -165,6 +165,26 @@ TEST_F(FileSource, ARecordMissedThroughAnyFailureIsNeverDestroyed) {
     EXPECT_GT(n, 6);
 }
 
+TEST_F(FileSource, AnUnreadRecordStaysInPlaceUntilItsReplacementIsWritten) {
+    Support::PutFile(folder_ / "hero", "damaged");
+    const auto source = Open();
+    {
+        // Room for the copy that is kept aside, but none for the new record.
+        const Support::FileFaults full(folder_, [&](std::string_view operation, const fs::path& file) {
+            return operation == "write" && file.parent_path() == folder_ ? ENOSPC : 0;
+        });
+        source->Create("hero", "new");
+        Wait();
+    }
+    EXPECT_EQ(Base::ReadAllText(folder_ / "hero"), "damaged");
+    EXPECT_EQ(Base::ReadAllText(folder_ / ".~unread/hero.damaged"), "damaged");
+
+    source->Create("hero", "newer");
+    Wait();
+    EXPECT_EQ(Open()->Get("hero"), "newer");
+    EXPECT_FALSE(fs::exists(folder_ / ".~unread/hero.damaged-2"));
+}
+
 TEST_F(FileSource, ALeftoverTemporaryFileIsNoRecordAndIsClearedAway) {
     ASSERT_TRUE(Support::DieAtOperation(Open()->SavePath(), 3, [&] {
         PersistUtils::WriteDataFile(folder_.native(), "hero", "a text that takes two writes");

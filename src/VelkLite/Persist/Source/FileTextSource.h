@@ -13,7 +13,7 @@ class UnreadFiles;
 /// back at once and is written in the background by `DataPersistManager`. Whenever the process dies, each record is
 /// left with its old text or its new one; if a write fails, the old text stays on the disk and the error is logged.
 ///
-/// A file that does not read back is logged and left out. When its id is written again, the file is first moved into
+/// A file that does not read back is logged and left out. When its id is written again, the file is first copied into
 /// the sub-folder ".~unread", where it may still be rescued.
 class FileTextSource : public ACacheTextSource {
 public:

@@ -16,7 +16,8 @@ void UnreadFiles::Rescue(const std::string& name) {
         // A sub-folder, because any name beside the records could be some record's id.
         const fs::path shelter = fs::path(folder_) / Base::Format("{0}unread", Utils::PersistUtils::ReservedPrefix);
         fs::create_directory(shelter);
-        const fs::path kept = Base::MoveAside(file, shelter);
+        // Copied, so that the record is still there if what is to replace it cannot be written.
+        const fs::path kept = Base::CopyAside(file, shelter);
         Log::Warn("Unread data is kept as {0}", kept);
     }
     rescued_.insert(name);

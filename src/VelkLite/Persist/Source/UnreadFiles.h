@@ -18,7 +18,7 @@ public:
     /// For a folder that could not be listed.
     void AddAll() { isAll_ = true; }
 
-    /// Call it before the file `name` is replaced or deleted. Moves an unread file out of the way, or throws.
+    /// Call it before the file `name` is replaced or deleted. Keeps a copy of an unread file, or throws.
     void Rescue(const std::string& name);
 
 private:
