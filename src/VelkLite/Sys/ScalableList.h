@@ -41,8 +41,9 @@ public:
     void Dispose() {
         current_ = nullptr;
         size_ = 0;
-        if (const auto buffer = std::move(buffer_); buffer && --buffer->Walks == 0 && !buffer->Removed.empty()) {
-            const auto released = std::exchange(buffer->Removed, {});
+        if (Buffer* const buffer = std::exchange(buffer_, nullptr);
+            buffer && --buffer->Walks == 0 && (!buffer->IsListed || !buffer->Removed.empty())) {
+            release(buffer);
         }
     }
 
@@ -54,23 +55,47 @@ public:
 private:
     friend class ScalableList<T>;
 
+    /// The slots, which the list shares with the walks that began on them. They are counted by hand rather than
+    /// through a `shared_ptr`: the list is for one thread, and an atomic count would cost more than the walk.
     struct Buffer {
         std::vector<std::shared_ptr<T>> Slots;
         /// What left the slots during a walk is kept until the last walk ends. That spares each step a reference
         /// count, which would cost more than the call that the step is for.
         std::vector<std::shared_ptr<T>> Removed;
         int Walks = 0;
+        /// Cleared once the list has let go of these slots; the last walk then deletes them.
+        bool IsListed = true;
     };
 
-    ScalableListEnumerator(std::shared_ptr<Buffer> buffer, bool stepToFirst)
-        : buffer_(std::move(buffer)), size_(buffer_->Slots.size()) {
+    /// How a list lets go of its slots: walks under way take them over.
+    struct Release {
+        void operator()(Buffer* buffer) const {
+            if (buffer->Walks > 0) {
+                buffer->IsListed = false;
+            } else {
+                std::default_delete<Buffer>()(buffer);
+            }
+        }
+    };
+
+    ScalableListEnumerator(Buffer* buffer, bool stepToFirst) : buffer_(buffer), size_(buffer->Slots.size()) {
         ++buffer_->Walks;
         if (stepToFirst) {
             MoveNext();
         }
     }
 
-    std::shared_ptr<Buffer> buffer_;
+    /// Out of line, so that a walk's own steps stay inline.
+    [[gnu::noinline]] static void release(Buffer* buffer) {
+        if (!buffer->IsListed) {
+            std::default_delete<Buffer>()(buffer);
+        } else {
+            const auto released = std::exchange(buffer->Removed, {});
+        }
+    }
+
+    /// Shares the ownership of the slots with the list and the other walks, by `Buffer::Walks`.
+    Buffer* buffer_;
     std::size_t size_;
     std::size_t pos_ = 0;
     T* current_ = nullptr;
@@ -131,8 +156,8 @@ public:
         }
     }
 
-    ScalableListEnumerator<T> GetEnumerator() const { return {buffer_, false}; }
-    ScalableListEnumerator<T> begin() const { return {buffer_, true}; }
+    ScalableListEnumerator<T> GetEnumerator() const { return {buffer_.get(), false}; }
+    ScalableListEnumerator<T> begin() const { return {buffer_.get(), true}; }
     std::default_sentinel_t end() const { return {}; }
 
     std::string Dump() const {
@@ -141,6 +166,7 @@ public:
 
 private:
     using Buffer = typename ScalableListEnumerator<T>::Buffer;
+    using BufferPtr = std::unique_ptr<Buffer, typename ScalableListEnumerator<T>::Release>;
     using Slots = std::vector<std::shared_ptr<T>>;
 
     static constexpr std::size_t MinSlotsToReduce = 32;
@@ -159,13 +185,13 @@ private:
         if (slots.size() < MinSlotsToReduce || count > slots.size() / 2) {
             return;
         }
-        auto compact = std::make_shared<Buffer>();
+        BufferPtr compact(new Buffer());
         compact->Slots.reserve(count);
         std::ranges::copy_if(slots, std::back_inserter(compact->Slots), [](const auto& slot) { return !!slot; });
         buffer_ = std::move(compact);
     }
 
-    std::shared_ptr<Buffer> buffer_ = std::make_shared<Buffer>();
+    BufferPtr buffer_{new Buffer()};
     int count_ = 0;
 };
 

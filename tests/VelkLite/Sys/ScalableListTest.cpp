@@ -47,6 +47,36 @@ TEST(ScalableList, ClearEndsAWalkUnlessTheListWasCompactedSince) {
     EXPECT_EQ(*early.Current(), 16);
 }
 
+TEST(ScalableList, WalkKeepsItsItemsAliveUntilItIsDisposedThoughTheListGoes) {
+    for (const int removed : {0, 16}) {
+        SCOPED_TRACE(removed);
+        auto list = std::make_unique<ScalableList<int>>();
+        std::vector<std::weak_ptr<int>> items;
+        for (int n = 0; n < 32; ++n) {
+            auto item = std::make_shared<int>(n);
+            items.push_back(item);
+            list->Add(std::move(item));
+        }
+        auto walk = list->GetEnumerator();
+        ASSERT_TRUE(walk.MoveNext());
+        // Sixteen removals compact the list, which leaves the walk on its old slots.
+        for (int n = 0; n < removed; ++n) {
+            list->Remove(&n);
+        }
+        list.reset();
+
+        std::vector<int> seen{*walk.Current()};
+        while (walk.MoveNext()) {
+            seen.push_back(*walk.Current());
+        }
+        EXPECT_EQ(seen.size(), removed > 0 ? 17U : 32U);
+        EXPECT_EQ(seen.back(), 31);
+        EXPECT_TRUE(std::ranges::none_of(items, &std::weak_ptr<int>::expired));
+        walk.Dispose();
+        EXPECT_TRUE(std::ranges::all_of(items, &std::weak_ptr<int>::expired));
+    }
+}
+
 } // namespace
 
 } // namespace Tech::Velk::Sys
