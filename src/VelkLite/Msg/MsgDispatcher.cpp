@@ -11,7 +11,7 @@ void MsgDispatcher::AddListener(std::string_view name, MsgListener listener, boo
     }
     auto handlers = handlersOf(name);
     if (!handlers) {
-        handlers = map_[std::string(name)] = std::make_shared<Handlers>();
+        handlers = (map_[std::string(name)] = std::make_unique<Handlers>()).get();
     }
     handlers->Add(HandlerWrapper(std::move(listener), isWeak, std::move(info)));
 }
@@ -50,8 +50,12 @@ void MsgDispatcher::RemoveListener(std::string_view name) {
 
 void MsgDispatcher::ClearListener() {
     // Taken first: a listener's target may come back to this dispatcher from its destructor.
-    for (const auto& [name, handlers] : std::exchange(map_, {})) {
+    Map lists = std::exchange(map_, {});
+    for (const auto& [name, handlers] : lists) {
         handlers->Clear();
+    }
+    if (sends_ > 0) {
+        retired_.push_back(std::move(lists));
     }
 }
 
@@ -90,18 +94,21 @@ std::shared_ptr<IMsgHandler> MsgDispatcher::HandlerWrapper(MsgListener listener,
     return Base::New<FixedMsgHandler>(std::move(listener), std::move(info));
 }
 
-std::shared_ptr<MsgDispatcher::Handlers> MsgDispatcher::handlersOf(std::string_view name) const {
+MsgDispatcher::Handlers* MsgDispatcher::handlersOf(std::string_view name) const {
     const auto found = map_.find(name);
-    return found == map_.end() ? nullptr : found->second;
+    return found == map_.end() ? nullptr : found->second.get();
 }
 
 void MsgDispatcher::sendMsg(std::string_view name, MsgData* msg) {
-    const auto handlers = handlersOf(name);
+    Handlers* const handlers = handlersOf(name);
     if (!handlers || handlers->Count() == 0) {
         return;
     }
-    // A listener may let go of the last reference to this dispatcher.
+    // A listener may let go of the last reference to this dispatcher. It may also clear the lists, which then wait
+    // in `retired_` until the outermost send ends, and the walk keeps its handlers alive: neither costs the send a
+    // reference count.
     const auto self = weak_from_this().lock();
+    ++sends_;
 
     isCanceled_ = false;
     const auto error = Base::Try([&] {
@@ -114,6 +121,9 @@ void MsgDispatcher::sendMsg(std::string_view name, MsgData* msg) {
             }
         }
     });
+    if (--sends_ == 0 && !retired_.empty()) {
+        const auto retired = std::exchange(retired_, {});
+    }
     if (error) {
         Log::Error(*error, "Send msg {0} error, msg={1}, exception={2}", name, msg, error->Message());
     }

@@ -7,6 +7,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Tech::Velk::Msg {
 
@@ -67,11 +68,18 @@ private:
         using is_transparent = void;
     };
 
-    std::shared_ptr<Handlers> handlersOf(std::string_view name) const;
+    using Map = std::unordered_map<std::string, std::unique_ptr<Handlers>, NameHash, std::equal_to<>>;
+
+    Handlers* handlersOf(std::string_view name) const;
     void sendMsg(std::string_view name, MsgData* msg);
 
-    std::unordered_map<std::string, std::shared_ptr<Handlers>, NameHash, std::equal_to<>> map_;
+    Map map_;
     bool isCanceled_ = false;
+    /// The sends under way, nested ones included.
+    int sends_ = 0;
+    /// Lists that `ClearListener` took away while a send was under way, which may still be walking one of them.
+    /// They go when the outermost send ends.
+    std::vector<Map> retired_;
 };
 
 } // namespace Tech::Velk::Msg

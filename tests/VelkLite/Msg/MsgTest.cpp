@@ -17,6 +17,11 @@ struct Messages : Test {
     std::string Calls;
 };
 
+struct Counter {
+    void Add(MsgData*) { ++Count; }
+    int Count = 0;
+};
+
 TEST_F(Messages, ListenersRunOnceInOrderPastAFailure) {
     const MsgListener a = Note('a');
     MsgBus::AddListener("m", a);
@@ -72,11 +77,33 @@ TEST_F(Messages, ListenerMayDropItselfAndItsDispatcher) {
     EXPECT_EQ(Calls, "a");
 }
 
+TEST_F(Messages, ListenerMayClearTheDispatcherWhileTheSendWalksOlderSlots) {
+    MsgDispatcher dispatcher;
+    std::vector<MsgListener> early(16, nullptr);
+    std::ranges::generate(early, [&] { return Note('e'); });
+    dispatcher.AddListener("m", [&](MsgData*) {
+        // Leaves 16 of 32 slots live, so the list moves to new ones and the send goes on over the old.
+        for (const MsgListener& listener : early) {
+            dispatcher.RemoveListener("m", listener);
+        }
+        dispatcher.ClearListener();
+    });
+    for (const MsgListener& listener : early) {
+        dispatcher.AddListener("m", listener);
+    }
+    for (int n = 0; n < 14; ++n) {
+        dispatcher.AddListener("m", Note('a'));
+    }
+    auto gone = std::make_shared<Counter>();
+    dispatcher.AddListener("m", {gone, &Counter::Add}, true);
+    gone = nullptr;
+
+    dispatcher.SendMsg("m");
+    EXPECT_EQ(Calls, std::string(14, 'a'));
+    EXPECT_FALSE(dispatcher.HasListener("m"));
+}
+
 TEST_F(Messages, WeakListenerEndsWithItsTarget) {
-    struct Counter {
-        void Add(MsgData*) { ++Count; }
-        int Count = 0;
-    };
     auto counter = std::make_shared<Counter>();
     MsgBus::AddListener("m", {counter, &Counter::Add}, true);
     MsgBus::AddListener("m", {counter, &Counter::Add}, true);
