@@ -116,7 +116,12 @@ void MsgDispatcher::sendMsg(std::string_view name, MsgData* msg) {
             if (isCanceled_ || (msg && msg->IsCanceled)) {
                 break;
             }
-            if (!handler->Execute(msg)) {
+            // The usual handler is called directly: through `Execute`, each listener would cost a second indirect
+            // call, which is as dear as the listener's own.
+            const bool isAlive = &typeid(*handler) == &typeid(FixedMsgHandler)
+                                     ? static_cast<FixedMsgHandler*>(handler)->run(msg)
+                                     : handler->Execute(msg);
+            if (!isAlive) {
                 handlers->Remove(handler);
             }
         }

@@ -4,16 +4,12 @@
 
 namespace Tech::Velk::Msg {
 
-bool FixedMsgHandler::Execute(MsgData* msg) {
-    if (!handler_) {
-        return true;
-    }
-    // Left to itself, the compiler makes this a call through the library's jump table, for every listener of a send.
-    if (const auto error = Base::Try([&] { [[clang::always_inline]] handler_(msg); })) {
-        Log::Error(*error, "Execute msg handler error, method={0}, info={1}, msg={2}, error={3}", handler_, info_, msg,
-                   error->Message());
-    }
-    return true;
+void FixedMsgHandler::logFailure(MsgData* msg) const {
+    const auto error = Base::Error::Current();
+    // The record names the operation that failed, as the weak handler's does.
+    Logger::LogFormat<4> format("Execute msg handler error, method={0}, info={1}, msg={2}, error={3}");
+    format.Site.Member = "Execute";
+    Log::Error(error, format, handler_, info_, msg, error.Message());
 }
 
 bool FixedMsgHandler::IsSameHandler(const MsgListener& listener) const {

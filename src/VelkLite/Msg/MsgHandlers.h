@@ -29,12 +29,30 @@ public:
     explicit FixedMsgHandler(MsgListener listener, std::optional<std::string> info = {})
         : handler_(std::move(listener)), info_(std::move(info)) {}
 
-    bool Execute(MsgData* msg) override;
+    bool Execute(MsgData* msg) override { return run(msg); }
     bool IsSameHandler(const MsgListener& listener) const override;
     std::optional<std::string> Info() const override { return info_; }
     std::string ToString() const override;
 
 private:
+    friend class MsgDispatcher;
+
+    /// `Execute`, which a send calls inline. Left to itself, the compiler would make `Base::Try` and the delegate's
+    /// call each a call through the library's jump table, for every listener of a send.
+    [[gnu::always_inline]] bool run(MsgData* msg) {
+        if (handler_) {
+            try {
+                [[clang::always_inline]] handler_(msg);
+            } catch (...) {
+                logFailure(msg);
+            }
+        }
+        return true;
+    }
+
+    /// Inside the catch block only.
+    [[gnu::cold]] void logFailure(MsgData* msg) const;
+
     MsgListener handler_;
     std::optional<std::string> info_;
 };

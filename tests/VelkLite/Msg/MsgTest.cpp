@@ -22,7 +22,17 @@ struct Counter {
     int Count = 0;
 };
 
+/// Notes where each record was logged.
+struct Locations : Logger::ILogAppender {
+    void Record(Logger::VelkLogType, std::string_view, std::string_view location, const Base::Error*) override {
+        Seen.emplace_back(location);
+    }
+    std::vector<std::string> Seen;
+};
+
 TEST_F(Messages, ListenersRunOnceInOrderPastAFailure) {
+    const auto locations = Base::New<Locations>();
+    Log::AddAppender(locations);
     const MsgListener a = Note('a');
     MsgBus::AddListener("m", a);
     MsgBus::AddListener("m", a);
@@ -32,6 +42,7 @@ TEST_F(Messages, ListenersRunOnceInOrderPastAFailure) {
     EXPECT_EQ(Calls, "ab");
     EXPECT_EQ(MsgBus::ListenerCount("m"), 3);
     EXPECT_THAT(Logged.Errors(), ElementsAre(EndsWith("info=x, msg=MsgData(m,k=2), error=boom")));
+    EXPECT_THAT(locations->Seen, ElementsAre(AllOf(StartsWith("MsgHandlers.cpp:"), EndsWith(":Execute()"))));
 }
 
 TEST_F(Messages, ListenerRemovedDuringSendIsNotCalledAndOneAddedWaits) {
@@ -101,6 +112,25 @@ TEST_F(Messages, ListenerMayClearTheDispatcherWhileTheSendWalksOlderSlots) {
     dispatcher.SendMsg("m");
     EXPECT_EQ(Calls, std::string(14, 'a'));
     EXPECT_FALSE(dispatcher.HasListener("m"));
+}
+
+TEST_F(Messages, HandlerOfAnOverriddenWrapperIsCalledThroughItsOwnExecute) {
+    struct Once : FixedMsgHandler {
+        using FixedMsgHandler::FixedMsgHandler;
+        bool Execute(MsgData* msg) override { return !FixedMsgHandler::Execute(msg); }
+    };
+    struct OnceDispatcher : MsgDispatcher {
+        std::shared_ptr<IMsgHandler> HandlerWrapper(MsgListener listener, bool,
+                                                    std::optional<std::string> info) override {
+            return Base::New<Once>(std::move(listener), std::move(info));
+        }
+    };
+    OnceDispatcher dispatcher;
+    dispatcher.AddListener("m", Note('a'));
+    dispatcher.SendMsg("m");
+    dispatcher.SendMsg("m");
+    EXPECT_EQ(Calls, "a");
+    EXPECT_EQ(dispatcher.ListenerCount("m"), 0);
 }
 
 TEST_F(Messages, WeakListenerEndsWithItsTarget) {
