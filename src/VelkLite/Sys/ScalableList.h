@@ -25,8 +25,11 @@ public:
     /// Steps to the next item, and tells whether there is one.
     bool MoveNext() {
         current_ = nullptr;
-        while (!current_ && pos_ < size_ && pos_ < buffer_->Slots.size()) {
-            current_ = buffer_->Slots[pos_++].get();
+        if (pos_ < size_) {
+            const std::shared_ptr<T>* const slots = buffer_->Slots.data();
+            for (const std::size_t end = std::min(size_, buffer_->Slots.size()); !current_ && pos_ < end;) {
+                current_ = slots[pos_++].get();
+            }
         }
         return current_ != nullptr;
     }
