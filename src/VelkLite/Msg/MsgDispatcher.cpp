@@ -2,6 +2,8 @@
 
 #include "VelkLite/Logger/Log.h"
 
+#include <algorithm>
+
 namespace Tech::Velk::Msg {
 
 void MsgDispatcher::AddListener(std::string_view name, MsgListener listener, bool isWeak,
@@ -95,7 +97,13 @@ std::shared_ptr<IMsgHandler> MsgDispatcher::HandlerWrapper(MsgListener listener,
 }
 
 MsgDispatcher::Handlers* MsgDispatcher::handlersOf(std::string_view name) const {
-    const auto found = map_.find(name);
+    // A few names are compared rather than hashed, as the standard library does when it is given a string key. A
+    // lookup by view, which spares copying the name, would always hash.
+    constexpr std::size_t fewNames = 20;
+    const auto found =
+        map_.size() <= fewNames
+            ? std::ranges::find(map_, name, [](const auto& entry) { return std::string_view(entry.first); })
+            : map_.find(name);
     return found == map_.end() ? nullptr : found->second.get();
 }
 

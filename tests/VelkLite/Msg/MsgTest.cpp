@@ -59,6 +59,17 @@ TEST_F(Messages, ListenerRemovedDuringSendIsNotCalledAndOneAddedWaits) {
     EXPECT_EQ(Calls, "a");
 }
 
+TEST_F(Messages, EachNameReachesItsOwnListenersAmongFewOrMany) {
+    MsgDispatcher dispatcher;
+    for (const char mark : std::string_view("abcdefghijklmnopqrstuvwxyz")) {
+        dispatcher.AddListener(std::string(1, mark) + "@Bus", Note(mark));
+        dispatcher.SendMsg("c@Bus");
+        dispatcher.SendMsg(std::string(1, mark));
+    }
+    dispatcher.SendMsg("z@Bus");
+    EXPECT_EQ(Calls, std::string(24, 'c') + "z");
+}
+
 TEST_F(Messages, CancelStopsThisSendOnly) {
     MsgDispatcher dispatcher;
     dispatcher.AddListener("inner", [&](MsgData*) { dispatcher.CancelCurrentMsg(); });
