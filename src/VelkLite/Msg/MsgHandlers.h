@@ -37,8 +37,9 @@ public:
 private:
     friend class MsgDispatcher;
 
-    /// `Execute`, which a send calls inline. Left to itself, the compiler would make `Base::Try` and the delegate's
-    /// call each a call through the library's jump table, for every listener of a send.
+    /// `Execute`, which a send calls inline. Left to itself, the compiler would make the delegate's call a call
+    /// through the library's jump table, for every listener of a send. The guard is written out rather than
+    /// `Base::Try`, whose optional error, made and destroyed for each listener, came close to doubling a send.
     [[gnu::always_inline]] bool run(MsgData* msg) {
         if (handler_) {
             try {
