@@ -47,12 +47,9 @@ void writePlain(VelkLogType type, std::string_view body, const Base::Error* ex) 
 
 void AndroidLogAppender::Record(VelkLogType type, std::string_view msg, std::string_view location,
                                 const Base::Error* ex) {
-    // A message of several lines keeps its last line clear of the location.
-    const bool isMultiLine = msg.find('\n') != std::string_view::npos;
-    writePlain(type,
-               isMultiLine ? Base::Format("{0}\n{1}{2}", msg, LoggerUtils::TrackIndent, location)
-                           : Base::Format("{0} ... {1}", msg, location),
-               ex);
+    std::string body(msg);
+    LoggerUtils::AppendLocation(body, msg, location);
+    writePlain(type, body, ex);
 }
 
 void SimpleConsoleLogger::Record(VelkLogType type, std::string_view msg, std::string_view, const Base::Error* ex) {

@@ -34,16 +34,22 @@ std::string LoggerUtils::FormatLog(VelkLogType type, std::string_view msg, const
 
     if (location && type == VelkLogType::Error) {
         AppendStackTrace(text, LogIndent, stack);
-    } else if (location && isMultiLine) {
-        appendLine(text, LogIndent, TrackIndent);
-        text += *location;
     } else if (location) {
-        text.append(" ... ").append(*location);
+        AppendLocation(text, msg, *location);
     }
     if (ex) {
         AppendException(text, *ex, LogIndent);
     }
     return text;
+}
+
+void LoggerUtils::AppendLocation(std::string& text, std::string_view msg, std::string_view location) {
+    if (msg.find('\n') != std::string_view::npos) {
+        appendLine(text, LogIndent, TrackIndent);
+    } else {
+        text.append(" ... ");
+    }
+    text += location;
 }
 
 std::string LoggerUtils::ToLocation(std::string_view callerName, std::string_view callerFile, int callerLine) {

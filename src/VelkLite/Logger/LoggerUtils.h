@@ -24,6 +24,10 @@ public:
     static std::string FormatLog(VelkLogType type, std::string_view msg, const Base::Error* ex, bool hasTime = true,
                                  std::optional<std::string_view> location = {}, const Base::CallStack* stack = nullptr);
 
+    /// Appends " ... " and `location` to a record of `msg`; after a message of several lines, a line of its own,
+    /// indented by `TrackIndent`, so that the message's last line stays clear of it.
+    static void AppendLocation(std::string& text, std::string_view msg, std::string_view location);
+
     /// "File.cpp:12:Member()"
     static std::string ToLocation(std::string_view callerName, std::string_view callerFile, int callerLine);
 
