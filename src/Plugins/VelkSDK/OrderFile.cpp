@@ -28,22 +28,61 @@ State& state() {
 } // namespace
 
 OrderFile::OrderFile(std::string path, std::vector<std::string> keys) : path_(std::move(path)), keys_(std::move(keys)) {
-    std::optional<Base::Error> damage;
-    const auto load = [&] { orders_ = read(damage); };
+    load();
+    if (isBehind_) {
+        write();
+    }
+}
 
-    // Twice, since a passing fault of the disk must not cost the player the orders in a sound file.
-    if (const auto error = Base::Try(load) ? Base::Try(load) : std::nullopt) {
+void OrderFile::load() {
+    // A file that is wrongly taken for missing would be overwritten: so this form of `exists`, which throws when it
+    // cannot tell.
+    std::optional<std::string> text;
+    const auto readText = [&] {
+        text = std::filesystem::exists(path_) ? std::optional(Base::ReadAllText(path_)) : std::nullopt;
+    };
+    // Twice, since a passing fault of the disk should not hold the orders back until the next try.
+    if (const auto error = Base::Try(readText) ? Base::Try(readText) : std::nullopt) {
+        // A fault of the disk is no sign of damage: the file may be sound, and hold paid orders.
+        if (!std::exchange(isUnread_, true)) {
+            Log::Error("[IAP] Cannot read the order file {0}, which is kept and read again later: {1}", path_,
+                       error->Message());
+        }
+        return;
+    }
+    if (std::exchange(isUnread_, false)) {
+        Log::Info("[IAP] The order file {0} is read at last", path_);
+    }
+
+    std::optional<Base::Error> damage;
+    std::vector<QueuedOrder> read;
+    if (const auto error = text ? Base::Try([&] { read = decode(*text, damage); }) : std::nullopt) {
         Log::Error("[IAP] Cannot read the order file {0}: {1}", path_, error->Message());
-        isUnread_ = true;
+        isDamaged_ = true;
         moveAside();
     } else if (damage) {
         // The orders that can be read are still offered, and a copy keeps those that cannot.
         Log::Error("[IAP] Cannot read an order in the file {0}: {1}", path_, damage->Message());
         if (Base::Try([&] { Log::Info("[IAP] The order file is kept as {0}", Base::CopyAside(path_)); })) {
-            isUnread_ = true;
+            isDamaged_ = true;
         }
-        write();
+        isBehind_ = true;
     }
+    merge(std::move(read));
+}
+
+void OrderFile::merge(std::vector<QueuedOrder> read) {
+    // Those added while the file was unread are the newer.
+    for (QueuedOrder& order : orders_) {
+        if (const auto same = std::ranges::find(read, order.Id, &QueuedOrder::Id); same != read.end()) {
+            *same = std::move(order);
+        } else {
+            read.push_back(std::move(order));
+        }
+    }
+    std::erase_if(read, [&](const QueuedOrder& order) { return removedUnread_.contains(order.Id); });
+    removedUnread_.clear();
+    orders_ = std::move(read);
 }
 
 std::shared_ptr<OrderFile> OrderFile::Open(const std::string& path, std::vector<std::string> keys) {
@@ -87,6 +126,9 @@ void OrderFile::Update(const QueuedOrder& order) {
 
 void OrderFile::Remove(const std::string& id) {
     const std::scoped_lock lock(mutex_);
+    if (isUnread_) {
+        removedUnread_.insert(id);
+    }
     std::erase_if(orders_, [&](const QueuedOrder& order) { return order.Id == id; });
     write();
 }
@@ -96,23 +138,35 @@ bool OrderFile::IsBehind() const {
     return isBehind_;
 }
 
+bool OrderFile::IsUnread() const {
+    const std::scoped_lock lock(mutex_);
+    return isUnread_;
+}
+
+void OrderFile::ReadAgain() {
+    const std::scoped_lock lock(mutex_);
+    if (isUnread_) {
+        load();
+        if (!isUnread_ && isBehind_) {
+            write();
+        }
+    }
+}
+
 void OrderFile::CatchUp() {
     const std::scoped_lock lock(mutex_);
+    if (isUnread_) {
+        load();
+    }
     if (isBehind_) {
         write();
     }
 }
 
-std::vector<QueuedOrder> OrderFile::read(std::optional<Base::Error>& damage) const {
-    // This form throws when it cannot tell: a file that is wrongly taken for missing would be overwritten.
-    if (!std::filesystem::exists(path_)) {
-        return {};
-    }
-    const std::string text = DataUtils::Decode(Base::ReadAllText(path_), keys_);
-
+std::vector<QueuedOrder> OrderFile::decode(const std::string& text, std::optional<Base::Error>& damage) const {
     // The parser's own message would quote the text, purchase tokens and all.
     Base::Json json;
-    if (Base::Try([&] { json = Base::ParseJson(text); }) || !json.is_object()) {
+    if (Base::Try([&] { json = Base::ParseJson(DataUtils::Decode(text, keys_)); }) || !json.is_object()) {
         throw Base::FormatError("It is damaged, or was written with other keys");
     }
 
@@ -140,7 +194,7 @@ bool OrderFile::moveAside() {
         if (std::filesystem::exists(path_)) {
             Log::Info("[IAP] The order file is kept as {0}", Base::MoveAside(path_));
         }
-        isUnread_ = false;
+        isDamaged_ = false;
     });
     if (error) {
         Log::Error(*error, "[IAP] No order can be saved until the unread order file is out of the way");
@@ -150,7 +204,8 @@ bool OrderFile::moveAside() {
 
 void OrderFile::write() {
     isBehind_ = true;
-    if (isUnread_ && !moveAside()) {
+    // Until the file is read, it may hold orders that are missing here.
+    if (isUnread_ || (isDamaged_ && !moveAside())) {
         return;
     }
     Base::Json json = Base::Json::object();

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <mutex>
+#include <set>
 
 namespace Tech::Velk::SDK::Orvan {
 
@@ -17,8 +18,10 @@ struct QueuedOrder {
 /// of the file can drop an order that only another knows of. Failures are logged. Any thread.
 class OrderFile {
 public:
-    /// Reads the file. One that cannot be read gives no orders and is moved aside; for as long as even that fails,
-    /// nothing is written. Where only some orders cannot be read, a copy of the file is kept and the others go on.
+    /// Reads the file. While the disk fails to read it, it stays where it is and nothing is written: see
+    /// `ReadAgain`. One that reads but cannot be decoded gives no orders and is moved aside; for as long as even that
+    /// fails, nothing is written. Where only some orders cannot be decoded, a copy of the file is kept and the others
+    /// go on.
     OrderFile(std::string path, std::vector<std::string> keys);
 
     /// The object that all writers of `path` in this process share. It catches up at quit.
@@ -33,15 +36,25 @@ public:
     void Update(const QueuedOrder& order);
     void Remove(const std::string& id);
 
-    /// Whether the latest write failed.
+    /// Whether the latest write failed, or is held back because the file is unread.
     bool IsBehind() const;
 
-    /// Tries a write that failed again.
+    /// Whether the file could not be read yet. Its orders are then missing from `Orders`.
+    bool IsUnread() const;
+
+    /// Tries to read a file that is unread. Once it reads, its orders come first, those added since follow, and
+    /// those removed since stay removed; then whatever is behind is written.
+    void ReadAgain();
+
+    /// Tries a read and a write that failed again.
     void CatchUp();
 
 private:
-    /// The orders that can be read. `damage` tells why the first of the others cannot.
-    std::vector<QueuedOrder> read(std::optional<Base::Error>& damage) const;
+    void load();
+
+    /// The orders that can be decoded from `text`. `damage` tells why the first of the others cannot.
+    std::vector<QueuedOrder> decode(const std::string& text, std::optional<Base::Error>& damage) const;
+    void merge(std::vector<QueuedOrder> read);
     bool moveAside();
     void write();
 
@@ -51,7 +64,13 @@ private:
     /// Held during a write, so that an older content never replaces a newer.
     mutable std::mutex mutex_;
     std::vector<QueuedOrder> orders_;
+
+    /// The disk has not yet given the file's content.
     bool isUnread_ = false;
+    std::set<std::string> removedUnread_;
+
+    /// The file holds what cannot be decoded, and has yet to be moved aside or copied.
+    bool isDamaged_ = false;
     bool isBehind_ = false;
     bool isFolderSynced_ = false;
 };

@@ -31,10 +31,13 @@ std::shared_ptr<OrderFile> openFile() {
 } // namespace
 
 VelkIAPStoreModule::VelkIAPStoreModule(ExecHandler execHandler)
-    : payExecHandler_(std::move(execHandler)), file_(openFile()), orders_(file_->Orders()) {}
+    : payExecHandler_(std::move(execHandler)),
+      file_(openFile()),
+      orders_(file_->Orders()),
+      isFileUnread_(file_->IsUnread()) {}
 
 void VelkIAPStoreModule::OnConstructed() {
-    if (!orders_.empty()) {
+    if (!orders_.empty() || isFileUnread_) {
         FrameBus::Add(Base::Shared(this));
     }
 }
@@ -49,7 +52,13 @@ std::string VelkIAPStoreModule::SaveDataPath() {
 
 void VelkIAPStoreModule::IAPOrderAdd(const Data::VelkIAPOrderInfo& orderInfo, std::optional<std::string> data) {
     const std::string id = orderInfo.orderId.value_or("");
-    if (id.empty() || std::ranges::find(orders_, id, &QueuedOrder::Id) != orders_.end()) {
+    if (id.empty()) {
+        // Paid for, yet no result could ever name it. The token stays out of the log.
+        Log::Warn("[IAP] A paid order has no id and cannot be queued: payId={0}, itemId={1}, channel={2}",
+                  orderInfo.payId, orderInfo.itemId, orderInfo.channel);
+        return;
+    }
+    if (std::ranges::find(orders_, id, &QueuedOrder::Id) != orders_.end()) {
         return;
     }
     Log::Info("[IAP] Add order: {0}", id);
@@ -101,9 +110,12 @@ void VelkIAPStoreModule::countFailure(std::vector<QueuedOrder>::iterator order, 
 }
 
 float VelkIAPStoreModule::OnFrame(float time) {
+    if (isFileUnread_) {
+        readFile();
+    }
     catchUp(time);
     if (currentOrder_.empty() && orders_.empty()) {
-        return file_->IsBehind() ? PollSeconds : -1;
+        return file_->IsBehind() || isFileUnread_ ? PollSeconds : -1;
     }
     if (currentOrder_.empty() && payExecHandler_) {
         const std::int64_t now = TimeUtils::GetMSTimeStamp();
@@ -126,6 +138,21 @@ void VelkIAPStoreModule::offer(QueuedOrder order) {
     if (!Sys::SafeCall::ExectueFunc([&] { return payExecHandler_(record.Order, record.Data); }, false)) {
         currentOrder_.clear();
     }
+}
+
+void VelkIAPStoreModule::readFile() {
+    file_->ReadAgain();
+    if (file_->IsUnread()) {
+        return;
+    }
+    isFileUnread_ = false;
+
+    // The file's orders were paid before any that this store has had since, so they go first.
+    std::vector<QueuedOrder> read = file_->Orders();
+    std::erase_if(read, [&](const QueuedOrder& order) {
+        return std::ranges::find(orders_, order.Id, &QueuedOrder::Id) != orders_.end();
+    });
+    orders_.insert(orders_.begin(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
 void VelkIAPStoreModule::catchUp(float time) {

@@ -42,10 +42,14 @@ private:
     void offer(QueuedOrder order);
     void countFailure(std::vector<QueuedOrder>::iterator order, const std::string& payId);
     void catchUp(float time);
+    void readFile();
 
     const ExecHandler payExecHandler_;
     const std::shared_ptr<OrderFile> file_;
     std::vector<QueuedOrder> orders_;
+
+    /// The disk failed to give the file's orders when the store was made. It is read again at each poll.
+    bool isFileUnread_;
 
     /// The id of the order that the scripts have in hand, or empty.
     std::string currentOrder_;

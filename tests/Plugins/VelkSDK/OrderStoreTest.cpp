@@ -236,13 +236,34 @@ TEST_F(PartlyDamagedFile, NoDeathWhileItIsReadLosesAnOrder) {
     }
 }
 
-TEST_F(OrderStore, FileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
+TEST_F(OrderStore, FileThatTheDiskFailsToReadIsKeptAndReadAgainUntilItReads) {
     Add("old");
+    Add("settled");
     const std::string content = Base::ReadAllText(File);
     {
-        const Support::FileFaults faults(DataDir(), [&](std::string_view operation, const fs::path& file) {
-            return operation == "read" || file.extension() == ".damaged" ? EIO : 0;
-        });
+        const Support::FileFaults faults(DataDir(),
+                                         [](auto operation, auto&) { return operation == "read" ? EIO : 0; });
+        Restart();
+        Add("new");
+        Store->IAPOrderResult("settled", "", true);
+        RunFor(3s);
+    }
+    EXPECT_EQ(Base::ReadAllText(File), content);
+    EXPECT_FALSE(fs::exists(File.native() + ".damaged"));
+    EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("[IAP] Cannot read the order file ")));
+
+    Store->IAPOrderResult("new", "", true);
+    RunFor(2s);
+    EXPECT_THAT(Offered, ElementsAre("new", "old"));
+    EXPECT_THAT(Saved(), ElementsAre("old"));
+}
+
+TEST_F(OrderStore, DamagedFileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
+    const std::string content = scrambled("{");
+    Support::PutFile(File, content);
+    {
+        const Support::FileFaults faults(
+            DataDir(), [&](auto, const fs::path& file) { return file.extension() == ".damaged" ? EIO : 0; });
         Restart();
         Add("new");
     }
@@ -251,6 +272,13 @@ TEST_F(OrderStore, FileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
     RunFor(32s);
     EXPECT_EQ(Base::ReadAllText(File.native() + ".damaged"), content);
     EXPECT_THAT(Saved(), ElementsAre("new"));
+}
+
+TEST_F(OrderStore, PaidOrderWithoutAnIdIsNamedInAWarningWithoutItsToken) {
+    Store->IAPOrderAdd({.payId = "p1", .itemId = "gem", .token = "secret"}, R"({"payId":"p1","token":"secret"})");
+    EXPECT_THAT(Logs().Messages(Logger::VelkLogType::Warn),
+                ElementsAre(AllOf(HasSubstr("payId=p1"), HasSubstr("itemId=gem"), Not(HasSubstr("secret")))));
+    EXPECT_THAT(Saved(), IsEmpty());
 }
 
 TEST_F(OrderStore, WriteThatFailedIsMadeUpForLaterAndOnQuit) {
