@@ -1,6 +1,7 @@
 #include "VelkEngine/Persist/PrefsTextSource.h"
 
 #include "Base/Strings.h"
+#include "Base/Utf16.h"
 #include "Host/Device/Preferences.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/TimeUtils.h"
@@ -33,14 +34,22 @@ PrefsTextSource::PrefsTextSource() {
 }
 
 void PrefsTextSource::OnCreate(const std::string& id, const std::string& text) {
-    Preferences::SetString(id, text);
+    store(id, text);
     writeIndex();
     save();
 }
 
 void PrefsTextSource::OnUpdate(const std::string& id, const std::string& text) {
-    Preferences::SetString(id, text);
+    store(id, text);
     save();
+}
+
+void PrefsTextSource::store(const std::string& id, const std::string& text) {
+    // The preferences file is JSON, which has no room for such bytes.
+    if (!(Base::IsValidUtf8(id) && Base::IsValidUtf8(text)) && badTextIds_.insert(id).second) {
+        Log::Warn("The preference {0} holds text that is not UTF-8, which is stored as U+FFFD", id);
+    }
+    Preferences::SetString(id, text);
 }
 
 void PrefsTextSource::OnDelete(const std::string& id) {
@@ -50,7 +59,7 @@ void PrefsTextSource::OnDelete(const std::string& id) {
 }
 
 bool PrefsTextSource::IsValidId(std::string_view id) const {
-    return id != KEYS_NAME && id.find(',') == std::string_view::npos;
+    return ACacheTextSource::IsValidId(id) && id != KEYS_NAME && id.find(',') == std::string_view::npos;
 }
 
 std::vector<std::string> PrefsTextSource::storedIds() {

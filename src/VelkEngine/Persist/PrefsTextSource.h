@@ -2,10 +2,13 @@
 
 #include "VelkLite/Persist/Source/ACacheTextSource.h"
 
+#include <set>
+
 namespace Tech::Velk::Orvan::Persist {
 
 /// Keeps each text in the stored preference named after its id, and saves every change at once; a save that fails is
-/// logged. An id cannot hold a comma or be `KEYS_NAME`.
+/// logged. An id cannot hold a comma or be `KEYS_NAME`. Bytes that are not UTF-8 are stored as U+FFFD, with a warning
+/// the first time for each id.
 class PrefsTextSource : public Velk::Persist::Source::ACacheTextSource {
 public:
     /// The preference that lists the ids, joined with commas.
@@ -13,15 +16,19 @@ public:
 
     PrefsTextSource();
 
+    bool IsValidId(std::string_view id) const override;
+
 protected:
     void OnCreate(const std::string& id, const std::string& text) override;
     void OnUpdate(const std::string& id, const std::string& text) override;
     void OnDelete(const std::string& id) override;
-    bool IsValidId(std::string_view id) const override;
 
 private:
     static std::vector<std::string> storedIds();
     void writeIndex() const;
+    void store(const std::string& id, const std::string& text);
+
+    std::set<std::string, std::less<>> badTextIds_;
 };
 
 } // namespace Tech::Velk::Orvan::Persist

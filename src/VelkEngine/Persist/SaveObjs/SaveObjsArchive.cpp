@@ -47,6 +47,14 @@ bool SaveObjsArchive::Has(std::string_view id) const {
     return source_->Has(id);
 }
 
+bool SaveObjsArchive::isValid(std::string_view id) const {
+    if (source_->IsValidId(id)) {
+        return true;
+    }
+    Log::Error("Key is not valid: {0}", id);
+    return false;
+}
+
 std::shared_ptr<ISaveObj> SaveObjsArchive::adopt(std::string_view id, std::shared_ptr<ISaveObj> obj) {
     obj->SetId(std::string(id));
     obj->SetOwner(Base::Shared(this));

@@ -14,8 +14,11 @@ namespace Tech::Velk::Orvan::Persist::SaveObjs {
 ///     const auto saves = Base::New<SaveObjsArchive>(Base::New<FileTextSource>(folder, key));
 ///     saves->GetOrNew<JsonSaveObj>("player")->SetInt("gold", 100);
 ///
-/// Asking for a record as another type than it was loaded as gives null and an error line. If a stored text does not
-/// load, the record's failure reaches the caller and the text stays as it is.
+/// Asking for a record as another type than it was loaded as gives null and an error line. So does every entry for an
+/// id that the source cannot store (see `ITextSource::IsValidId`), since such a record could never be saved: for a
+/// `FileTextSource` an id must be a plain file name that does not begin with ".~", which is reserved; for a
+/// `PrefsTextSource` it must hold no comma. If a stored text does not load, the record's failure reaches the caller
+/// and the text stays as it is.
 class SaveObjsArchive : public ISaveObjOwner, public Base::MadeByNew {
 public:
     using ITextSource = Velk::Persist::Source::ITextSource;
@@ -30,12 +33,15 @@ public:
     /// Null if there is no such record.
     template <std::derived_from<ISaveObj> T>
     std::shared_ptr<T> Get(std::string_view id) {
-        return objs_.contains(id) || Has(id) ? GetOrNew<T>(id) : nullptr;
+        return isValid(id) && (objs_.contains(id) || Has(id)) ? GetOrNew<T>(id) : nullptr;
     }
 
     /// A record that is missing is made and handed to the source at once.
     template <std::derived_from<ISaveObj> T>
     std::shared_ptr<T> GetOrNew(std::string_view id) {
+        if (!isValid(id)) {
+            return nullptr;
+        }
         const auto cached = objs_.find(id);
         const std::shared_ptr<ISaveObj> obj = cached != objs_.end() ? cached->second.Obj : adopt(id, Base::New<T>());
         auto typed = std::dynamic_pointer_cast<T>(obj);
@@ -83,6 +89,8 @@ private:
         bool IsChanged = false;
     };
 
+    /// Logs an id that the source refuses.
+    bool isValid(std::string_view id) const;
     std::shared_ptr<ISaveObj> adopt(std::string_view id, std::shared_ptr<ISaveObj> obj);
     Entry* entryOf(const ISaveObj& obj);
     void flush();

@@ -6,8 +6,7 @@
 
 namespace Tech::Velk::Persist::Source {
 
-/// A text source that answers from memory, and tells its subclass of every change so that it can store it. A change
-/// under an empty or invalid id is refused with an error line.
+/// A text source that answers from memory, and tells its subclass of every change so that it can store it.
 class ACacheTextSource : public ITextSource {
 public:
     /// In ascending order.
@@ -23,9 +22,6 @@ protected:
     virtual void OnCreate(const std::string& id, const std::string& text) = 0;
     virtual void OnUpdate(const std::string& id, const std::string& text) = 0;
     virtual void OnDelete(const std::string& id) = 0;
-
-    /// Whether the storage can hold a text under `id`, which is not empty.
-    virtual bool IsValidId(std::string_view /*id*/) const { return true; }
 
     /// A subclass fills it when it is made.
     std::map<std::string, std::string, std::less<>> Cache;

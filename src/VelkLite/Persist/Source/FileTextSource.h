@@ -14,7 +14,9 @@ class UnreadFiles;
 /// left with its old text or its new one; if a write fails, the old text stays on the disk and the error is logged.
 ///
 /// A file that does not read back is logged and left out. When its id is written again, the file is first copied into
-/// the sub-folder ".~unread", where it may still be rescued.
+/// the sub-folder ".~unread", where it may still be rescued. While that copy cannot be made, the file stays as it is
+/// and the newest text of its id waits: it is written once the copy is made, which is tried again before each later
+/// change in the folder and when the game quits.
 class FileTextSource : public ACacheTextSource {
 public:
     /// Makes the folder if need be and reads all of it. Keep one source for a folder: another would not see this
@@ -28,11 +30,13 @@ public:
     /// the disk. To try again, make a new source.
     [[nodiscard]] std::optional<Base::Error> CheckFolder() const;
 
+    /// A plain file name that does not begin with `PersistUtils::ReservedPrefix` (".~").
+    bool IsValidId(std::string_view id) const override;
+
 protected:
     void OnCreate(const std::string& id, const std::string& text) override;
     void OnUpdate(const std::string& id, const std::string& text) override;
     void OnDelete(const std::string& id) override;
-    bool IsValidId(std::string_view id) const override;
 
 private:
     friend class TextFileDeleteTask;

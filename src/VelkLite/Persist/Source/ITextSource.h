@@ -15,6 +15,9 @@ public:
     /// The ids that begin with `prefix`.
     virtual std::vector<std::string> Ids(std::string_view prefix) const = 0;
 
+    /// Whether a text can be stored under `id`. A change under any other id is refused with an error line.
+    virtual bool IsValidId(std::string_view id) const { return !id.empty(); }
+
     virtual bool Has(std::string_view id) const = 0;
     virtual std::optional<std::string> Get(std::string_view id) const = 0;
 
