@@ -154,15 +154,32 @@ TEST_F(FileSource, ARecordMissedThroughAnyFailureIsNeverDestroyed) {
         {
             const Support::FileFaults faults(folder_,
                                              [](auto operation, auto) { return operation == "mkdir" ? EIO : 0; });
-            source->Create("hero", "level 1");
-            Wait();
+            for (const char* text : {"level 1", "level 2"}) {
+                source->Create("hero", text);
+                Wait();
+            }
         }
         EXPECT_EQ(Open()->Get("hero"), "level 99") << "A file that cannot be moved aside is not replaced";
-        source->Delete("hero");
+        source->Create("other", "");
         Wait();
+        EXPECT_EQ(Open()->Get("hero"), "level 2") << "The newest save waits, and lands once the file is kept";
         EXPECT_EQ(Base::ReadAllText(folder_ / ".~unread/hero.damaged"), Keyed("hero", "level 99"));
     }
     EXPECT_GT(n, 6);
+}
+
+TEST_F(FileSource, ASaveThatWaitsForItsUnreadFileToBeKeptIsWrittenAtQuit) {
+    Support::PutFile(folder_ / "hero", "damaged");
+    const auto source = Open();
+    {
+        const Support::FileFaults faults(folder_, [](auto operation, auto) { return operation == "mkdir" ? EIO : 0; });
+        source->Create("hero", "new");
+        Wait();
+    }
+    EXPECT_EQ(Base::ReadAllText(folder_ / "hero"), "damaged");
+    Base::MainLoop::Shutdown();
+    EXPECT_EQ(Open()->Get("hero"), "new");
+    EXPECT_EQ(Base::ReadAllText(folder_ / ".~unread/hero.damaged"), "damaged");
 }
 
 TEST_F(FileSource, AnUnreadRecordStaysInPlaceUntilItsReplacementIsWritten) {

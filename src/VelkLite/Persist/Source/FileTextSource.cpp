@@ -75,10 +75,13 @@ TextDataSaveTask::TextDataSaveTask(std::string path, std::string id, std::string
       unread_(std::move(unread)) {}
 
 void TextDataSaveTask::Execute() {
-    if (unread_) {
-        unread_->Rescue(id_);
+    if (!unread_) {
+        PersistUtils::WriteDataFile(path_, id_, text_, key_);
+        return;
     }
-    PersistUtils::WriteDataFile(path_, id_, text_, key_);
+    // A copy of the text, since the write may have to wait for later than this task lives.
+    unread_->Replace(
+        id_, [path = path_, id = id_, text = text_, key = key_] { PersistUtils::WriteDataFile(path, id, text, key); });
 }
 
 TextFileDeleteTask::TextFileDeleteTask(const FileTextSource& source, std::string id)
