@@ -24,8 +24,12 @@ void append(std::string& text, char32_t code) {
 
 } // namespace
 
+bool IsValidUtf8(std::string_view text) {
+    return utf8::is_valid(text.begin(), text.end());
+}
+
 std::string ValidUtf8(std::string_view text) {
-    if (utf8::is_valid(text.begin(), text.end())) {
+    if (IsValidUtf8(text)) {
         return std::string(text);
     }
     std::string valid;

@@ -9,6 +9,9 @@ namespace Base {
 
 std::string ValidUtf8(std::string_view text);
 
+/// Whether `ValidUtf8` would give `text` back unchanged.
+bool IsValidUtf8(std::string_view text);
+
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);
 std::size_t Utf16Length(std::string_view text);

@@ -47,6 +47,19 @@ TEST_F(Prefs, IdsThatWouldCorruptTheIndexAreRefused) {
     EXPECT_FALSE(fs::exists(File()));
 }
 
+TEST_F(Prefs, TextThatIsNotUtf8IsStoredAsReplacementsWithOneWarningPerId) {
+    Support::LogCapture logs;
+    PrefsTextSource source;
+    source.Create("a", "1\xFF");
+    source.Update("a", "2\xFF");
+    source.Create("b", "x\xFE");
+    source.Create("c", "fine \xEF\xBF\xBD");
+    EXPECT_EQ(OnDisk()["a"], "2\xEF\xBF\xBD");
+    EXPECT_EQ(OnDisk()["b"], "x\xEF\xBF\xBD");
+    EXPECT_THAT(logs.Messages(Support::LogCapture::Level::Warn),
+                ElementsAre(testing::HasSubstr("preference a "), testing::HasSubstr("preference b ")));
+}
+
 TEST_F(Prefs, TwoSourcesKeepEachOthersIds) {
     PrefsTextSource first;
     PrefsTextSource second;

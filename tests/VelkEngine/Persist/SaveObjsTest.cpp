@@ -1,6 +1,7 @@
 #include "Support/EngineTest.h"
 #include "Support/MemoryTextSource.h"
 #include "Support/Paths.h"
+#include "VelkEngine/Persist/PrefsTextSource.h"
 #include "VelkEngine/Persist/SaveObjs/JsonSaveObj.h"
 #include "VelkEngine/Persist/SaveObjs/SaveObjsArchive.h"
 #include "VelkEngine/Persist/SaveObjs/TextSaveObj.h"
@@ -92,6 +93,47 @@ TEST_F(Saves, OneFailingRecordDoesNotCostTheOthersTheirChanges) {
     Support::RunFrames(2);
     EXPECT_THAT(source_->Changes, ElementsAre("update c=1", "update a=3"));
     EXPECT_THAT(Logs().Errors(), ElementsAre("Save objects error"));
+}
+
+TEST_F(Saves, AnIdThatTheSourceCannotStoreGivesNoRecordFromAnyEntry) {
+    using Velk::Persist::Source::FileTextSource;
+    const std::string folder = Support::NewTempDir();
+    const struct {
+        std::shared_ptr<Velk::Persist::Source::ITextSource> Source;
+        std::string Id;
+    } cases[] = {
+        {Base::New<FileTextSource>(folder, std::nullopt), "player/1"},
+        {Base::New<FileTextSource>(folder, std::nullopt), ".~player"},
+        {Base::New<PrefsTextSource>(), "player,1"},
+        {source_, ""},
+    };
+    for (const auto& [source, id] : cases) {
+        Logs().Clear();
+        const auto saves = Base::New<SaveObjsArchive>(source);
+        EXPECT_EQ(saves->GetOrNew<JsonSaveObj>(id), nullptr) << id;
+        EXPECT_EQ(saves->Create<TextSaveObj>(id), nullptr) << id;
+        EXPECT_EQ(saves->Get<JsonSaveObj>(id), nullptr) << id;
+        EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("Key is not valid"), StartsWith("Key is not valid"),
+                                                 StartsWith("Key is not valid")))
+            << id;
+        EXPECT_THAT(source->Ids(""), IsEmpty());
+    }
+}
+
+TEST_F(Saves, TextThatIsNotUtf8IsSavedAsReplacementsWithOneWarningPerRecord) {
+    source_->Cache = {{"a", "{}"}, {"b", "{}"}};
+    const auto a = archive_->Get<JsonSaveObj>("a");
+    for (const char* name : {"A\xFF", "B\xFE"}) {
+        a->SetString("name", name);
+        Support::RunFrames();
+    }
+    archive_->Get<JsonSaveObj>("b")->SetString("\xFF", "ok");
+    Support::RunFrames();
+    EXPECT_THAT(source_->Changes,
+                ElementsAre("update a={\"name\":\"A\xEF\xBF\xBD\"}", "update a={\"name\":\"B\xEF\xBF\xBD\"}",
+                            "update b={\"\xEF\xBF\xBD\":\"ok\"}"));
+    EXPECT_THAT(Logs().Messages(Support::LogCapture::Level::Warn),
+                ElementsAre(testing::HasSubstr("record a "), testing::HasSubstr("record b ")));
 }
 
 TEST_F(Saves, TextThatDoesNotLoadFailsTheCallAndStays) {

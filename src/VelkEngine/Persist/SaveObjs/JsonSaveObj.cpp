@@ -4,6 +4,7 @@
 #include "Base/Immortal.h"
 #include "Base/Json.h"
 #include "Base/Strings.h"
+#include "VelkLite/Logger/Log.h"
 
 #include <cmath>
 #include <limits>
@@ -224,7 +225,15 @@ void JsonSaveObj::FromSaveData(std::optional<std::string_view> str) {
 }
 
 std::string JsonSaveObj::ToSaveData() const {
-    return Base::JsonText(*json_);
+    try {
+        // The strict form, which throws rather than replace what is not UTF-8 in silence.
+        return json_->dump();
+    } catch (const Json::type_error&) {
+        if (!std::exchange(isBadTextReported_, true)) {
+            Log::Warn("The record {0} holds text that is not UTF-8, which is saved as U+FFFD", Id());
+        }
+        return Base::JsonText(*json_);
+    }
 }
 
 } // namespace Tech::Velk::Orvan::Persist::SaveObjs

@@ -57,6 +57,8 @@ public:
 
     /// An absent or empty text changes nothing. Throws `Base::FormatError` for any other that is not a JSON object.
     void FromSaveData(std::optional<std::string_view> str) override;
+
+    /// Bytes that are not UTF-8 are saved as U+FFFD, with a warning the first time.
     std::string ToSaveData() const override;
 
 private:
@@ -67,6 +69,7 @@ private:
     void setNumber(std::string_view name, T value);
 
     const std::unique_ptr<Base::Json> json_;
+    mutable bool isBadTextReported_ = false;
 };
 
 } // namespace Tech::Velk::Orvan::Persist::SaveObjs
