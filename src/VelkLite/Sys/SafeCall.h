@@ -17,8 +17,8 @@ namespace Tech::Velk::Sys {
 ///     SafeCall::ExectueAction(onProgress, done, total, "download");       // A description for the log.
 ///     const bool mayClose = SafeCall::ExectueFunc(onClose, reason, true); // The default result.
 ///
-/// A callback is a lambda, a function pointer, a `std::function`, a `Base::Delegate` or null. A delegate is held for
-/// the length of the call; pass a copy of any other callback that may replace itself. Any thread.
+/// A callback is a lambda, a function pointer, a `std::function`, a `Base::Delegate` or null. A copy of it is held for
+/// the length of the call, so a callback may replace or clear itself, as a one-shot member does. Any thread.
 class SafeCall {
 public:
     SafeCall() = delete;
@@ -33,7 +33,7 @@ public:
                 return;
             }
             const auto all = std::tie(rest...);
-            Held<Callback> held = callback;
+            Held<Callback> held = std::forward<Callback>(callback);
             if (const auto error = Base::Try([&] { static_cast<void>(call(held, all, arguments)); })) {
                 Log::Error(*error, "{0}", failureText<count>(held, all, arguments, *error));
             }
@@ -58,7 +58,7 @@ public:
 
             Result result = std::get<count>(all);
             if (!isMissing(callback)) {
-                Held<Callback> held = callback;
+                Held<Callback> held = std::forward<Callback>(callback);
                 if (const auto error = Base::Try([&] { result = call(held, all, arguments); })) {
                     Log::Error(*error, "{0}", failureText<count + 1>(held, all, arguments, *error));
                 }
@@ -71,8 +71,12 @@ private:
     template <class Callback>
     static constexpr bool IsDelegate = requires(Callback& callback) { callback.TargetText(); };
 
+    /// A copy, since the callback may be the last owner of itself, as a member that it clears. A callable that cannot
+    /// be copied is moved in if it is handed over, and else called where it is.
     template <class Callback>
-    using Held = std::conditional_t<IsDelegate<Callback>, std::remove_cvref_t<Callback>, Callback&>;
+    using Held = std::conditional_t<std::is_copy_constructible_v<std::decay_t<Callback>> ||
+                                        !std::is_lvalue_reference_v<Callback>,
+                                    std::decay_t<Callback>, Callback&>;
 
     template <class Callback>
     static bool isMissing([[maybe_unused]] const Callback& callback) {

@@ -29,6 +29,25 @@ TEST(SafeCall, FailureIsLoggedWithArgumentsAndDescription) {
                                           EndsWith("(7,True) error, desc=, error=boom")));
 }
 
+// Outside the callback, which is gone once it has cleared itself if nothing holds it.
+struct Download {
+    std::function<void(int)> OnDone;
+} download;
+std::weak_ptr<int> capturedToken;
+bool wasCaptureAlive = false;
+
+TEST(SafeCall, OneShotCallbackThatClearsItselfLivesUntilItReturns) {
+    auto token = std::make_shared<int>(7);
+    capturedToken = token;
+    download.OnDone = [token = std::move(token)](int) {
+        download.OnDone = nullptr;
+        wasCaptureAlive = !capturedToken.expired() && *token == 7;
+    };
+    SafeCall::ExectueAction(download.OnDone, 1);
+    EXPECT_TRUE(wasCaptureAlive);
+    EXPECT_TRUE(capturedToken.expired());
+}
+
 } // namespace
 
 } // namespace Tech::Velk::Sys
