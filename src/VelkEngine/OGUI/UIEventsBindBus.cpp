@@ -97,6 +97,10 @@ void UIEventsBindBus::BindDialog(const Base::Value& dialog, const Node& ui) {
     }
     const std::vector<UIEventBindInfo> handlers = findHandlers(dialog);
     UnbindDialog(ui);
+    // The old screen object may have gone with its callbacks, and taken its view with it.
+    if (!ui) {
+        return;
+    }
 
     const auto pass = std::make_shared<Pass>(ui);
     passes().push_back(pass);

@@ -177,6 +177,26 @@ TEST_F(UIEventsBindBusTest, EmptyTargetMeetsNamelessNodesAndUnbindingKeepsToItsV
     EXPECT_THAT(panel->Calls, ElementsAre("beside"));
 }
 
+/// A screen object that takes its view along when it goes.
+struct OwningDialog {
+    explicit OwningDialog(Node view) : View(std::move(view)) {}
+    ~OwningDialog() { Host::Destroy(View); }
+    void OnClick_Item() {}
+    Node View;
+};
+
+DESCRIBE_TYPE(OwningDialog) {
+    type.Method(MEMBER(OnClick_Item));
+}
+
+TEST_F(UIEventsBindBusTest, BindingAViewThatTheOldDialogDestroysOnItsWayDoesNothing) {
+    UIEventsBindBus::BindDialog(Base::New<OwningDialog>(View), View);
+    EXPECT_NO_THROW(Bind());
+    EXPECT_FALSE(View);
+    EXPECT_THAT(Dialog->Taken(), IsEmpty());
+    EXPECT_EQ(Dialog.use_count(), 1);
+}
+
 TEST_F(UIEventsBindBusTest, FailingCreateHandlerEndsTheBindingAndReachesTheCaller) {
     Dialog->React = [](const std::string&) { throw Base::StateError("no stock"); };
     EXPECT_THROW(Bind(), Base::StateError);
