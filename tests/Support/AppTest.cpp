@@ -3,6 +3,7 @@
 #include "Host/Assets/Resources.h"
 #include "Host/Scene/Scene.h"
 #include "Host/Ui/Graphic.h"
+#include "Support/UnhandledErrors.h"
 #include "Zemlox/Sys/SysConst.h"
 
 namespace Support {
@@ -21,6 +22,8 @@ void AppTest::StartUp() {
     LoadScene("startup");
     logs_.emplace();
     RunFrames();
+    // The engine that the scene has started logs them from now on, where a test would miss them.
+    UnhandledErrors::Forbid();
 }
 
 Host::Ref<Host::Scenode> AppTest::OnTop(std::string_view path) {

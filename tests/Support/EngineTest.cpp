@@ -1,5 +1,6 @@
 #include "Support/EngineTest.h"
 
+#include "Support/UnhandledErrors.h"
 #include "VelkEngine/Core/VelkEngine.h"
 
 namespace Support {
@@ -7,6 +8,8 @@ namespace Support {
 void EngineTest::SetUp() {
     HostTest::SetUp();
     Tech::Velk::Orvan::Core::VelkEngine::Start();
+    // The engine logs them from now on, where a test that does not look for them would miss them.
+    UnhandledErrors::Forbid();
     logs_.emplace();
 }
 

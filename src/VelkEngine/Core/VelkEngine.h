@@ -32,6 +32,8 @@ public:
     static constinit Base::Event<> BEAT_BY_POST_FRAME;
 
     /// Installs the device's log sink, starts the plug-ins and begins to beat. A second call is logged as an error.
+    /// From then on a failure that nothing awaits or catches, such as that of a task nobody awaits or of a UI handler,
+    /// is logged as an error with its stack, like that of any guarded callback.
     static void Start(bool isDevelop = true);
 
     /// Deactivates `VelkObj`: no beat, next-frame action or routine runs until it is activated again.

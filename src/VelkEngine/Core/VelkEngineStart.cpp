@@ -38,6 +38,9 @@ void VelkEngine::Start(bool isDevelop) {
     state().VelkObj = Host::Scenode::New(ENGINE_OBJ_NAME);
     state().VelkObj->AddComponent<VelkEngineCom>();
     Threads::MainThreadCallback::Init();
+    // So that the console shows every error of a script alike, and the error uploader is offered each.
+    Base::SetUnhandledReporter(
+        [](const Base::Error& error) { Log::Error(error, "Unhandled error : {0}", error.Message()); });
 }
 
 void VelkEngine::Stop() {

@@ -117,6 +117,26 @@ TEST_F(VelkEngineTest, SurplusEngineNeitherBeatsNorUsesUpTheExitMessage) {
 
 using EngineStartTest = HostTest;
 
+[[gnu::noinline]] Base::Task<> failAfterAWait() {
+    co_await Base::Delay(1ms);
+    throw Base::StateError("out of stock");
+}
+
+TEST_F(EngineStartTest, FailureThatNothingAwaitsIsLoggedAsAnErrorWithItsStackOnceTheEngineHasStarted) {
+    VelkEngine::Start(false);
+    std::vector<std::string> errors;
+    Host::Console::Redirect([&](Host::Severity severity, std::string_view line) {
+        if (severity == Host::Severity::Error) {
+            errors.emplace_back(line);
+        }
+    });
+    failAfterAWait();
+    RunFrames(2);
+    Host::Console::Redirect(nullptr);
+    EXPECT_THAT(errors, ElementsAre(AllOf(StartsWith("[ERROR] Unhandled error : out of stock ... VelkEngineStart.cpp:"),
+                                          HasSubstr("Base.StateError: out of stock"), HasSubstr("failAfterAWait"))));
+}
+
 TEST_F(EngineStartTest, RoutinesAreRefusedBeforeTheStart) {
     const LogCapture log;
     VelkEngine::DelayInvoke(0, [] { FAIL(); });
