@@ -43,7 +43,7 @@ void send(HttpReply content, httplib::Response& response) {
         response.set_header("Location", content.Location);
     }
     const auto reply = std::make_shared<HttpReply>(std::move(content));
-    if (const std::size_t declared = reply->Body.size() + (reply->IsCutOff ? 1 : 0); declared > 0) {
+    if (const std::size_t declared = reply->Body.size() + (reply->IsCutOff ? reply->Missing : 0); declared > 0) {
         response.set_content_provider(declared, "application/octet-stream", [reply](auto, auto, auto& sink) {
             const std::string& body = reply->Body;
             const std::size_t half = reply->Midway ? body.size() / 2 : 0;

@@ -31,6 +31,8 @@ struct HttpReply {
     std::string Location;
     /// Declares a longer body than is sent, and then hangs up: a network error for the client.
     bool IsCutOff = false;
+    /// With `IsCutOff`, how many of the declared bytes never come.
+    std::size_t Missing = 1;
     /// If set, runs on the server's thread once the first half of the body is out.
     std::function<void()> Midway;
 };

@@ -84,8 +84,9 @@ bool Transfer::Conclude(CURLcode outcome) {
     curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
 
     if (outcome != CURLE_OK) {
+        // The buffer's text tells the time waited and the bytes received, which would make each failure look new.
         fail(outcome == CURLE_WRITE_ERROR ? WebResult::DataProcessingError : WebResult::ConnectionError,
-             error_.front() ? error_.data() : curl_easy_strerror(outcome));
+             curl_easy_strerror(outcome), error_.data());
     } else if (isSuccess(status())) {
         source_.SetResult({.Result = WebResult::Success, .Code = status(), .Data = std::move(body_)});
     } else if (!target) {
@@ -139,8 +140,8 @@ std::optional<std::string> Transfer::followRedirect(const std::string& target) {
     return std::nullopt;
 }
 
-void Transfer::fail(WebResult result, std::string error) {
-    source_.SetResult({.Result = result, .Code = status(), .Error = std::move(error)});
+void Transfer::fail(WebResult result, std::string error, std::string detail) {
+    source_.SetResult({.Result = result, .Code = status(), .Error = std::move(error), .Detail = std::move(detail)});
 }
 
 } // namespace Host::Detail

@@ -32,7 +32,7 @@ private:
 
     long status() const;
     std::optional<std::string> followRedirect(const std::string& target);
-    void fail(WebResult result, std::string error);
+    void fail(WebResult result, std::string error, std::string detail = {});
 
     WebQuery query_;
     /// A redirect may turn it into a GET, but a caller that tries again would post again.

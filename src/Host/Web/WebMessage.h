@@ -41,8 +41,11 @@ struct WebResponse {
     std::int64_t Code = 0;
     /// The body, on success.
     Base::Bytes Data;
-    /// What went wrong, on failure.
+    /// What went wrong, on failure, in the same words whenever it goes wrong the same way.
     std::string Error;
+    /// The transport's own account of a failure, if it has one: it may hold figures such as the time waited or the
+    /// bytes received, which differ from one failure to the next.
+    std::string Detail;
 };
 
 } // namespace Host

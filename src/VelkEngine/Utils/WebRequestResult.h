@@ -10,9 +10,9 @@ using Host::WebResult;
 struct WebRequestResult : Host::WebResponse {
     WebRequestResult() = default;
     WebRequestResult(WebResult result, std::int64_t code, Base::Bytes data)
-        : WebResponse{result, code, std::move(data), {}} {}
+        : WebResponse{result, code, std::move(data), {}, {}} {}
     WebRequestResult(WebResult result, std::int64_t code, std::string error)
-        : WebResponse{result, code, {}, std::move(error)} {}
+        : WebResponse{result, code, {}, std::move(error), {}} {}
     explicit WebRequestResult(Host::WebResponse response) : WebResponse(std::move(response)) {}
 
     bool IsSuccess() const { return Result == WebResult::Success; }

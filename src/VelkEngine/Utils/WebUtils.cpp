@@ -72,6 +72,9 @@ Base::Task<WebRequestResult> requestWithRetries(Call call, int retries) {
         }
         Log::Warn("Web request fail. url={0}, result={1}, code={2}, error={3}", call.Url, result.Result, result.Code,
                   result.Error);
+        if (!result.Detail.empty()) {
+            Log::Debug("Web request fail. url={0}, detail={1}", call.Url, result.Detail);
+        }
         co_await Base::Delay(RetryPause);
     }
     if (result.IsError()) {

@@ -86,7 +86,7 @@ TEST(WebRequest, RefusesAnUntrustedCertificateAndOneForAnotherHost) {
     EXPECT_EQ(untrusted.Result, WebResult::ConnectionError);
     EXPECT_THAT(untrusted.Error, HasSubstr("certificate"));
     trust(impostor);
-    EXPECT_THAT(get(impostor.Url()).Error, HasSubstr("name"));
+    EXPECT_THAT(get(impostor.Url()).Detail, HasSubstr("name"));
     EXPECT_EQ(server.Count("/") + impostor.Count("/"), 0U);
 
     trust(server);

@@ -2,11 +2,13 @@
 #include "Support/EngineTest.h"
 #include "Support/Site.h"
 #include "VelkEngine/Net/PercentEncoding.h"
+#include "VelkEngine/Utils/WebUtils.h"
 #include "Zemlox/Sys/ErrorUploader.h"
 #include "Zemlox/Sys/SysConst.h"
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Velk::Zemlox::Sys {
@@ -108,6 +110,19 @@ TEST_F(ErrorReports, BudgetIsAHundredAndThoseWithoutAServerCount) {
         Support::RunFrames(2);
     }
     EXPECT_THAT(Uploaded(), ElementsAre("Error 100"));
+}
+
+TEST_F(ErrorReports, FailuresOfARequestThatDifferOnlyInFiguresAreReportedOnce) {
+    Support::HttpServer flaky;
+    std::atomic<std::size_t> missing = 0;
+    flaky.On("/", [&](const Support::HttpRequest&) {
+        return Support::HttpReply{.Body = "partial", .IsCutOff = true, .Missing = ++missing};
+    });
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_TRUE(Support::RunUntilDone(WebUtils::Get(flaky.Url(), {}, nullptr, 1)).IsNetworkError());
+    }
+    RunFor(7s);
+    EXPECT_THAT(Uploaded(), ElementsAre(StartsWith("Get request fail. url=" + flaky.Url())));
 }
 
 TEST_F(ErrorReports, FailedUploadIsNotReportedInTurn) {
