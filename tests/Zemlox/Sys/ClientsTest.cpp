@@ -131,6 +131,27 @@ TEST_F(Clients, ProgressPointsAreSignedAndRepeatedUntilTheyReachTheServer) {
               0);
 }
 
+TEST_F(Clients, ProgressPointAnsweredWithAnHttpErrorIsDroppedAfterItsAttempts) {
+    const auto points = Base::New<HttpQueueClient>(Server.Url("/log/point"));
+    Server.On("/log/point", [](const Support::HttpRequest& request) {
+        return request.Query.at("flow") == "refused" ? Support::HttpReply{.Status = 500} : Support::HttpReply{};
+    });
+    points->Flow("refused");
+    points->Flow("next");
+    RunUntil([&] { return Server.Count("/log/point") == 11; });
+    RunFor(3s);
+
+    std::vector<std::string> flows;
+    for (const Support::HttpRequest& request : Server.Requests()) {
+        if (request.Path == "/log/point") {
+            flows.push_back(request.Query.at("flow"));
+        }
+    }
+    std::vector<std::string> expected(10, "refused");
+    expected.emplace_back("next");
+    EXPECT_EQ(flows, expected);
+}
+
 TEST_F(Clients, NoticeClientIntroducesItselfBeatsAndHandsPacketsOn) {
     const auto listener = Base::New<Socket>();
     listener->Listen(0, 1);
