@@ -51,6 +51,10 @@ std::int64_t GameTime::GetUniqueMSTimeStamp() {
     return state().LastMSTimeStamp = std::max(GetMSTimeStamp(), state().LastMSTimeStamp + 1);
 }
 
+std::int64_t GameTime::LastMSTimeStamp() {
+    return state().LastMSTimeStamp;
+}
+
 std::int64_t GameTime::GetTodayZeroMSTimeStamp() {
     return TimeUtils::GetDayZeroMSTimeStamp(TimeUtils::MSTimeStamp2Local(GetMSTimeStamp()));
 }

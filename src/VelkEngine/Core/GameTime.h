@@ -16,6 +16,8 @@ public:
 
     /// As `GetMSTimeStamp`, but greater than every result since the clock was last rebased.
     static std::int64_t GetUniqueMSTimeStamp();
+    /// The last result of `GetUniqueMSTimeStamp`: 0 before the first, and again after each rebasing.
+    static std::int64_t LastMSTimeStamp();
 
     /// The local midnight that began today.
     static std::int64_t GetTodayZeroMSTimeStamp();
@@ -28,7 +30,8 @@ public:
     /// is the `TimeUtils` stamp at which the request was sent: half of the round trip is then added.
     static void Adjust(std::int64_t time, std::int64_t triggerTime = 0, bool force = false);
 
-    /// The clock's value when the process started.
+    /// The clock's value minus the real time since start-up. It starts so that the clock equals the device's, and
+    /// every `Adjust` that rebases the clock changes it.
     static std::int64_t BaseTime();
 };
 

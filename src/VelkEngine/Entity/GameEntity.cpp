@@ -11,6 +11,10 @@ constinit std::uint32_t idIndex = 0;
 
 GameEntity::GameEntity() : GameEntity(Base::Format("GameEntity_{0}", idIndex++)) {}
 
+std::uint32_t GameEntity::IDIndex() {
+    return idIndex;
+}
+
 GameEntity::GameEntity(std::string id, const std::vector<std::string>& tags)
     : id_(std::move(id)), tags_(tags.begin(), tags.end()) {
     tags_.erase("");

@@ -5,6 +5,7 @@
 #include "VelkLite/Msg/MsgDispatcher.h"
 #include "VelkLite/Sys/IDestroyable.h"
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -26,6 +27,9 @@ public:
     explicit GameEntity(std::string id, const std::vector<std::string>& tags = {});
 
     const std::string& ID() const { return id_; }
+
+    /// The number in the next generated id. It wraps from 2^32 - 1 to 0.
+    static std::uint32_t IDIndex();
 
     /// Appends `com`, calls its `OnInit` and returns it. Null if `com` is null or the entity is destroyed.
     template <std::derived_from<IGameCom> T>

@@ -14,8 +14,9 @@ public:
     Node GO() const { return go_; }
     void SetGO(Node go) { go_ = std::move(go); }
 
-    Host::Ref<Host::Transform> GetTransform() const { return go_ ? go_->GetTransform() : nullptr; }
-    Host::Ref<Host::RectTransform> GetRectTransform() const { return GetTransform().As<Host::RectTransform>(); }
+    Host::Ref<Host::Transform> Transform() const { return go_ ? go_->GetTransform() : nullptr; }
+    /// Null when the object has a plain transform.
+    Host::Ref<Host::RectTransform> RectTransform() const { return Transform().As<Host::RectTransform>(); }
 
     Host::Vector3 Pos() const { return OrvanExtension::Pos(go_); }
     float PosX() const { return OrvanExtension::PosX(go_); }

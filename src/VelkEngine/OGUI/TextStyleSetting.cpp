@@ -9,17 +9,21 @@
 namespace Tech::Velk::Orvan::OGUI {
 namespace {
 
-Host::Ref<TextStyleSetting> instance() {
-    static Base::Immortal<Host::Ref<TextStyleSetting>> loaded;
-    if (!*loaded) {
+Host::Ref<TextStyleSetting>& loaded() {
+    static Base::Immortal<Host::Ref<TextStyleSetting>> setting;
+    return *setting;
+}
+
+Host::Ref<TextStyleSetting> loadOnce() {
+    if (!loaded()) {
         if (const auto token = Assets::AssetBus::LoadAsset("TextStyleSetting")) {
-            *loaded = token->Asset().As<TextStyleSetting>();
-            if (!*loaded) {
+            loaded() = token->Asset().As<TextStyleSetting>();
+            if (!loaded()) {
                 token->Dispose();
             }
         }
     }
-    return *loaded;
+    return loaded();
 }
 
 } // namespace
@@ -32,8 +36,12 @@ DESCRIBE_TYPE(TextStyleSetting) {
     type.Field(MEMBER(StyleList));
 }
 
+Host::Ref<TextStyleSetting> TextStyleSetting::instance() {
+    return loaded();
+}
+
 std::optional<TextStyle> TextStyleSetting::GetTextStyle(std::string_view styleType) {
-    const auto setting = instance();
+    const auto setting = loadOnce();
     if (!setting) {
         return std::nullopt;
     }

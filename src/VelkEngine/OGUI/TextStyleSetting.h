@@ -24,8 +24,12 @@ public:
 
     std::vector<TextStyle> StyleList;
 
-    /// The first style of that name. The asset is loaded when first needed, and then kept for good.
+    /// The first style of that name. The asset is loaded when first needed, and then kept for good; a load that finds
+    /// none is tried again at the next call.
     static std::optional<TextStyle> GetTextStyle(std::string_view styleType);
+
+    /// The asset that `GetTextStyle` has loaded; null until then. Reading it loads nothing.
+    static Host::Ref<TextStyleSetting> instance();
 };
 
 } // namespace Tech::Velk::Orvan::OGUI

@@ -34,14 +34,19 @@ TEST(GameTimeTest, AdjustIgnoresLessThanFiveSecondsUnlessForced) {
 }
 
 TEST(GameTimeTest, UniqueStampsRiseUntilTheClockIsRebased) {
+    EXPECT_EQ(GameTime::LastMSTimeStamp(), 0);
     GameTime::Adjust(Noon, 0, true);
+    const std::int64_t base = GameTime::BaseTime();
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(GameTime::GetUniqueMSTimeStamp(), Noon + i);
     }
+    EXPECT_EQ(GameTime::LastMSTimeStamp(), Noon + 2);
     Support::PassTime(1ms);
     GameTime::Adjust(Noon - 100);
     EXPECT_EQ(GameTime::GetUniqueMSTimeStamp(), Noon + 3);
     GameTime::Adjust(Noon - 60'000);
+    EXPECT_EQ(GameTime::BaseTime(), base - 60'000 - 1);
+    EXPECT_EQ(GameTime::LastMSTimeStamp(), 0);
     EXPECT_EQ(GameTime::GetUniqueMSTimeStamp(), Noon - 60'000);
 }
 

@@ -31,8 +31,10 @@ using GameEntityTest = Support::EngineTest;
 using Tags = std::vector<std::string>;
 
 TEST_F(GameEntityTest, RegistryKeepsAnEntityUntilItIsDestroyed) {
+    EXPECT_EQ(GameEntity::IDIndex(), 0U);
     const std::weak_ptr<GameEntity> first = Base::New<GameEntity>();
     EXPECT_EQ(Base::New<GameEntity>()->ID(), "GameEntity_1");
+    EXPECT_EQ(GameEntity::IDIndex(), 2U);
     ASSERT_EQ(GameEntities::GetOrNew("GameEntity_0"), first.lock());
     EXPECT_EQ(GameEntities::Count(), 2);
     first.lock()->NewCom<HeightCom>();
@@ -139,12 +141,17 @@ TEST_F(GameEntityTest, HeightBringsASceneObjectThatGoesWithTheEntity) {
     EXPECT_EQ(entity->ToString(), "Tech.Velk.Orvan.Entity.GameEntity(hero,HeightCom,ScenodeCom)");
     EXPECT_EQ(height->GOCom()->ToString(), "ScenodeCom(name=hero,pos=(1.00, 0.00, 0.00))");
     EXPECT_EQ(Host::Scenode::Find("hero/height_root")->GetTransform()->Position(), Host::Vector3(1, 2, 2));
+    EXPECT_EQ(height->Transform(), height->GO()->GetTransform());
+    EXPECT_FALSE(height->RectTransform());
+    const auto rect = Host::RectTransform::Of(height->GO());
+    EXPECT_EQ(height->RectTransform(), rect);
     EXPECT_EQ(node->GetComponent<GameEntityOwner>()->GameEntity.lock(), entity);
 
     entity->Destroy();
 
     EXPECT_FALSE(node);
     EXPECT_EQ(height->Height(), 0);
+    EXPECT_FALSE(height->Transform());
     EXPECT_EQ(height->GOCom()->ToString(), "<Destroyed>");
 }
 

@@ -10,6 +10,7 @@
 #include "VelkEngine/OGUI/Coms/ProgressUICom.h"
 #include "VelkEngine/OGUI/Coms/TabPageCom.h"
 #include "VelkEngine/OGUI/Coms/TextComs.h"
+#include "VelkEngine/OGUI/TextStyleSetting.h"
 #include "VelkLite/Msg/MsgBus.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +174,7 @@ TEST_F(SmallComsTest, TextStyleComesFromTheStyleAssetOnceThatCanBeLoaded) {
     };
     const LogCapture log;
     EXPECT_EQ(colorAfter(""), Color());
+    EXPECT_FALSE(OGUI::TextStyleSetting::instance());
 
     AddBundle("styles", {{"TextStyleSetting.asset", R"({"TextStyleSetting": {"StyleList": [
                               {"Type": "warning", "Color": "#FF0000", "Material": "glow"},
@@ -181,6 +183,8 @@ TEST_F(SmallComsTest, TextStyleComesFromTheStyleAssetOnceThatCanBeLoaded) {
     EXPECT_EQ(colorAfter("Warning"), Color());
     RunFor(15s);
     EXPECT_EQ(colorAfter(""), (Color{1, 0, 0, 1}));
+    ASSERT_TRUE(OGUI::TextStyleSetting::instance());
+    EXPECT_EQ(OGUI::TextStyleSetting::instance()->StyleList.size(), 2U);
     EXPECT_TRUE(node->GetComponent<Host::Text>()->GetMaterial());
 }
 
