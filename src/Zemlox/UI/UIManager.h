@@ -36,10 +36,21 @@ public:
     static void CloseAll(const std::vector<const Base::Type*>& exclude = {});
 
     static bool IsOpen(DialogKey dialogOrType);
-    /// Whether the topmost match has been built and is not covered.
+    /// Whether the topmost match is on the stack and its root exists and is active: from the moment its create command
+    /// has run (the dialog is still invisible for the rest of that frame) until it is covered or closed.
+    ///
+    /// That holds also for a dialog whose view did not load. It keeps its root, background and bars, but gets no
+    /// `OnCreate`, and with the default open effect no `OnShow`, and the dialog underneath stays visible. Its
+    /// background, unless it has `NoBackground`, dims the screen and catches every click until it is closed, which
+    /// works as for any other dialog.
     static bool IsShow(DialogKey dialogOrType);
     static bool IsTop(DialogKey dialogOrType);
-    static bool IsExist(const std::shared_ptr<IDialog>& dialog) { return IsOpen(dialog); }
+    /// Whether this very object is on the stack: pass `this` or a `shared_ptr`. Unlike `IsOpen`, it takes no class.
+    static bool IsExist(const IDialog* dialog) { return IsOpen(dialog); }
+    template <std::derived_from<IDialog> T>
+    static bool IsExist(const std::shared_ptr<T>& dialog) {
+        return IsExist(dialog.get());
+    }
     static int DialogsCount();
 
     /// The topmost dialog of a class, or null.

@@ -21,7 +21,11 @@ public:
 
 private:
     DESCRIBES_PRIVATE_MEMBERS(Form);
-    void OnClick_Button() { UIManager::Close(this); }
+    void OnClick_Button() {
+        if (UIManager::IsExist(this) && UIManager::IsShow(this)) {
+            UIManager::Close(this);
+        }
+    }
 };
 
 DESCRIBE_TYPE(Form) {
@@ -70,6 +74,7 @@ TEST_F(DialogTest, DialogIsOpenAtOnceButInvisibleUntilTheNextFrame) {
 
     root->GetComponent<DialogRootCom>()->CloseDialog();
     EXPECT_FALSE(UIManager::IsOpen(a_));
+    EXPECT_FALSE(UIManager::IsExist(a_));
     Settle();
     EXPECT_THAT(journal, ElementsAre("A.OnCreate", "A.OnShow", "A.OnHide", "A.OnDestroy"));
 }
@@ -221,6 +226,7 @@ TEST_F(DialogTest, DialogWithoutAViewCatchesClicksAndClosesAsUsual) {
     Stack({a_, viewless});
     EXPECT_THAT(Logs().Errors(), testing::Contains("Create dialog UI fail, name=Viewless"));
     EXPECT_TRUE(UIManager::IsShow(a_));
+    EXPECT_TRUE(UIManager::IsShow(viewless));
 
     Tap(a_->View);
     UIManager::Close(viewless);
