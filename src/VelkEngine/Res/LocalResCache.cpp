@@ -14,6 +14,15 @@ using Tech::Velk::Utils::DataUtils;
 using Utils::ClientUtils;
 using MaybeBytes = std::optional<Base::Bytes>;
 
+ResDownloadSet::Load loaderOf(std::shared_ptr<LocalResCache> cache) {
+    if (!cache) {
+        throw Base::ArgumentError("A download set needs a cache");
+    }
+    return [cache = std::move(cache)](std::shared_ptr<Data::ResInfo> info, ResProgress progress) {
+        return cache->LoadRes(std::move(info), std::move(progress));
+    };
+}
+
 std::string withSlash(std::string text) {
     return text.empty() || text.ends_with('/') ? text : text + '/';
 }
@@ -82,11 +91,13 @@ Base::Task<> LocalResCache::Download(Data::ResInfoList infos, ResProgress onProg
 }
 
 Base::Task<ResDataMap> LocalResCache::loadAll(Data::ResInfoList infos, ResProgress onProgress, bool keepData) {
-    const auto load = [self = Base::Shared(this)](std::shared_ptr<Data::ResInfo> info, ResProgress progress) {
-        return self->LoadRes(std::move(info), std::move(progress));
-    };
-    return Base::New<ResDownloadSet>(load, std::move(infos), std::move(onProgress), keepData)->Task();
+    return Base::New<ResDownloadSet>(loaderOf(Base::Shared(this)), std::move(infos), std::move(onProgress), keepData)
+        ->Task();
 }
+
+// Defined here, where both classes are known, so that neither file needs the other's.
+ResDownloadSet::ResDownloadSet(std::shared_ptr<LocalResCache> cache, Data::ResInfoList infos, ResProgress onProgress)
+    : ResDownloadSet(loaderOf(std::move(cache)), std::move(infos), std::move(onProgress), true) {}
 
 Base::Task<> LocalResCache::startLoad(std::string id, std::shared_ptr<ResDownItem> item) {
     co_await turns_.Take();

@@ -10,16 +10,23 @@
 
 namespace Tech::Velk::Orvan::Res {
 
+class LocalResCache;
+
 /// The bytes of resources by id; nothing for one that failed.
 using ResDataMap = std::unordered_map<std::string, std::optional<Base::Bytes>>;
 
 /// Loads a collection of resources side by side, and reports their summed progress in every frame until all have ended.
-/// It starts when it is made with `Base::New`.
+/// It starts when it is made with `Base::New`:
+///
+///     const ResDataMap bytes = co_await Base::New<ResDownloadSet>(cache, infos, onProgress)->Task();
 class ResDownloadSet : public Frames::IOnFrame, Base::MadeByNew {
 public:
     using Load = std::function<Base::Task<std::optional<Base::Bytes>>(std::shared_ptr<Data::ResInfo>, ResProgress)>;
 
-    /// Without `keepData` the bytes are dropped as they arrive, and the result is empty.
+    /// Loads each record with `cache->LoadRes`, and keeps the bytes. Throws `Base::ArgumentError` without a cache.
+    ResDownloadSet(std::shared_ptr<LocalResCache> cache, Data::ResInfoList infos, ResProgress onProgress = nullptr);
+
+    /// Loads each record with `load`. Without `keepData` the bytes are dropped as they arrive, and the result is empty.
     ResDownloadSet(Load load, Data::ResInfoList infos, ResProgress onProgress, bool keepData);
 
     /// Take it before the set has completed, which is in the next frame at the earliest.

@@ -154,7 +154,7 @@ TEST_F(ResTest, CacheHandsOutMoreResourcesThanItDownloadsAtOnce) {
     const auto cache = Base::New<LocalResCache>("res\\", Server.Url("/files/"));
 
     Server.Hold();
-    const auto loading = cache->LoadRes(ResBus::InfoSet()->AllRes());
+    const auto loading = Base::New<ResDownloadSet>(cache, ResBus::InfoSet()->AllRes())->Task();
     Support::RunFrames(6);
     Server.Release();
 
@@ -163,6 +163,7 @@ TEST_F(ResTest, CacheHandsOutMoreResourcesThanItDownloadsAtOnce) {
         EXPECT_EQ(data.at(IdOf(name)), ToBytes(content));
         EXPECT_TRUE(fs::exists(CacheFile(name)));
     }
+    EXPECT_THROW(Base::New<ResDownloadSet>(nullptr, Data::ResInfoList()), Base::ArgumentError);
 }
 
 TEST_F(ResTest, OnlyTheAsynchronousBundlePathDownloads) {
