@@ -97,16 +97,17 @@ Base::Task<std::shared_ptr<AssetBundleRef>> AssetBundleStore::GetAssetBundleRefA
     co_return nullptr;
 }
 
-std::shared_ptr<AssetRef> AssetBundleStore::Load(std::string_view name, const Base::Type* assetType) {
+std::shared_ptr<AssetRef> AssetBundleStore::Load(std::string_view name, const Base::Type* assetType, bool orOtherType) {
     const std::string asset = Base::ToLower(name);
     const auto bundle = bundleOf(asset);
-    return bundle ? bundle->GetAsset(asset, assetType) : nullptr;
+    return bundle ? bundle->GetAsset(asset, assetType, orOtherType) : nullptr;
 }
 
-Base::Task<std::shared_ptr<AssetRef>> AssetBundleStore::LoadAsync(std::string name, const Base::Type* assetType) {
+Base::Task<std::shared_ptr<AssetRef>> AssetBundleStore::LoadAsync(std::string name, const Base::Type* assetType,
+                                                                  bool orOtherType) {
     const std::string asset = Base::ToLower(name);
     if (const auto bundle = bundleOf(asset)) {
-        co_return co_await bundle->GetAssetAsync(asset, assetType);
+        co_return co_await bundle->GetAssetAsync(asset, assetType, orOtherType);
     }
     co_return nullptr;
 }

@@ -33,9 +33,12 @@ public:
     static Base::Task<std::shared_ptr<AssetBundleRef>> GetAssetBundleRefAsync(std::string owner,
                                                                               std::string assetBundleName);
 
-    /// A null `assetType` means any asset.
-    static std::shared_ptr<AssetRef> Load(std::string_view name, const Base::Type* assetType = nullptr);
-    static Base::Task<std::shared_ptr<AssetRef>> LoadAsync(std::string name, const Base::Type* assetType = nullptr);
+    /// A null `assetType` means any asset. With `orOtherType`, a name that its bundle holds only as another type gives
+    /// that asset, so that the caller can report the type it has.
+    static std::shared_ptr<AssetRef> Load(std::string_view name, const Base::Type* assetType = nullptr,
+                                          bool orOtherType = false);
+    static Base::Task<std::shared_ptr<AssetRef>> LoadAsync(std::string name, const Base::Type* assetType = nullptr,
+                                                           bool orOtherType = false);
 
     /// Lists the open bundles with their holds and assets.
     static std::string Dump();

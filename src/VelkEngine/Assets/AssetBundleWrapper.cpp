@@ -49,23 +49,26 @@ std::shared_ptr<AssetBundleRef> AssetBundleWrapper::newRef(std::string owner) {
     return hold;
 }
 
-std::shared_ptr<AssetRef> AssetBundleWrapper::GetAsset(const std::string& name, const Base::Type* assetType) {
+std::shared_ptr<AssetRef> AssetBundleWrapper::GetAsset(const std::string& name, const Base::Type* assetType,
+                                                       bool orOtherType) {
     if (!checkName(name)) {
         return nullptr;
     }
     load();
-    return getAsset(name, assetType);
+    return getAsset(name, assetType, orOtherType);
 }
 
-Base::Task<std::shared_ptr<AssetRef>> AssetBundleWrapper::GetAssetAsync(std::string name, const Base::Type* assetType) {
+Base::Task<std::shared_ptr<AssetRef>> AssetBundleWrapper::GetAssetAsync(std::string name, const Base::Type* assetType,
+                                                                        bool orOtherType) {
     if (!checkName(name)) {
         co_return nullptr;
     }
     co_await loadAsync();
-    co_return getAsset(name, assetType);
+    co_return getAsset(name, assetType, orOtherType);
 }
 
-std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, const Base::Type* assetType) {
+std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, const Base::Type* assetType,
+                                                       bool orOtherType) {
     if (!bundle_) {
         return nullptr;
     }
@@ -77,7 +80,7 @@ std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, 
         const bool isPlaceholder = instance.Asset().GetIdentity() == 0;
         if (isPlaceholder || instance.Asset()) {
             const Base::Type& actual = isPlaceholder ? sceneType : instance.Asset()->GetType();
-            if (actual.IsA(wanted)) {
+            if (actual.IsA(wanted) || orOtherType) {
                 return instance.NewRef();
             }
             Log::Error("Cannot convert asset instance {0} to expected type {1}", actual, wanted);
@@ -86,7 +89,7 @@ std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, 
         instance.Dispose(); // Someone has destroyed its asset.
     }
 
-    const auto asset = wanted == sceneType ? nullptr : takeOut(name, wanted);
+    const auto asset = wanted == sceneType ? nullptr : takeOut(name, wanted, orOtherType);
     if (!asset && wanted != sceneType) {
         checkUnload(); // The bundle may have been opened for this request alone.
         return nullptr;
@@ -99,9 +102,15 @@ std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, 
     return instance->NewRef();
 }
 
-Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, const Base::Type& type) {
+Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, const Base::Type& type, bool orOtherType) {
     Host::Ref<Host::Object> asset;
-    if (const auto error = Base::Try([&] { asset = bundle_->Load(name, type); })) {
+    const auto takeAsset = [&] {
+        asset = bundle_->Load(name, type);
+        if (!asset && orOtherType) {
+            asset = bundle_->Load(name, Base::Type::Of<Host::Object>());
+        }
+    };
+    if (const auto error = Base::Try(takeAsset)) {
         Log::Error(*error, "Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
         closeIfSpoiled();
     } else if (!asset) {

@@ -48,9 +48,11 @@ public:
     Base::Task<std::shared_ptr<AssetBundleRef>> GetRefAsync(std::string owner);
 
     /// A new token of the asset, or null. A null `assetType` means any asset. For `Host::SceneAsset` the token has no
-    /// asset: it keeps the bundle open for `Host::AssetBundle::LoadScene`.
-    std::shared_ptr<AssetRef> GetAsset(const std::string& name, const Base::Type* assetType);
-    Base::Task<std::shared_ptr<AssetRef>> GetAssetAsync(std::string name, const Base::Type* assetType);
+    /// asset: it keeps the bundle open for `Host::AssetBundle::LoadScene`. With `orOtherType`, a name that the bundle
+    /// holds only as another type gives that asset, whose conversion the caller then reports.
+    std::shared_ptr<AssetRef> GetAsset(const std::string& name, const Base::Type* assetType, bool orOtherType = false);
+    Base::Task<std::shared_ptr<AssetRef>> GetAssetAsync(std::string name, const Base::Type* assetType,
+                                                        bool orOtherType = false);
 
     float OnFrame(float time) override;
 
@@ -79,8 +81,8 @@ private:
     std::vector<std::shared_ptr<AssetBundleWrapper>> withDependencies();
 
     std::shared_ptr<AssetBundleRef> newRef(std::string owner);
-    std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType);
-    Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type);
+    std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType, bool orOtherType);
+    Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type, bool orOtherType);
     Host::Ref<Host::Object> findInDependencies(std::string_view name, const Base::Type& type);
 
     bool isIdle() const { return instances_.empty() && refs_.empty(); }

@@ -24,8 +24,16 @@ Token logIfMissing(Token token, const std::string& name) {
     return token;
 }
 
-// The conversions below are given the asset whatever its type. A name means one asset, so a typed request could find
-// no other, and would only report the wrong type as a missing asset.
+// Templates, texts and bytes are asked for by their type, since a bundle may hold, say, a sprite and a template of one
+// name. A name that only another type has still gives that asset, so that the conversion below names its type.
+
+Token loadTyped(const std::string& name, const Base::Type* assetType) {
+    return logIfMissing(AssetBundleStore::Load(name, assetType, true), name);
+}
+
+Base::Task<Token> loadTypedAsync(std::string name, const Base::Type* assetType) {
+    co_return logIfMissing(co_await AssetBundleStore::LoadAsync(name, assetType, true), name);
+}
 
 std::shared_ptr<ScenodeRef> placeCopy(const Token& token, const Host::Ref<Host::Scenode>& parent) {
     if (!token) {
@@ -97,27 +105,29 @@ Base::Task<Token> AssetBus::LoadAssetAsync(std::string name, const Base::Type* a
 }
 
 std::shared_ptr<ScenodeRef> AssetBus::LoadScenode(const std::string& name, const Host::Ref<Host::Scenode>& parent) {
-    return placeCopy(LoadAsset(name), parent);
+    return placeCopy(loadTyped(name, typeOf<Host::Scenode>()), parent);
 }
 
 Base::Task<std::shared_ptr<ScenodeRef>> AssetBus::LoadScenodeAsync(std::string name, Host::Ref<Host::Scenode> parent) {
-    co_return placeCopy(co_await LoadAssetAsync(name), parent);
+    co_return placeCopy(co_await loadTypedAsync(name, typeOf<Host::Scenode>()), parent);
 }
 
 std::optional<std::string> AssetBus::LoadText(const std::string& name) {
-    return takeContent<std::string>(LoadAsset(name), &Host::TextAsset::Text);
+    return takeContent<std::string>(loadTyped(name, typeOf<Host::TextAsset>()), &Host::TextAsset::Text);
 }
 
 Base::Task<std::optional<std::string>> AssetBus::LoadTextAsync(std::string name) {
-    co_return takeContent<std::string>(co_await LoadAssetAsync(name), &Host::TextAsset::Text);
+    co_return takeContent<std::string>(co_await loadTypedAsync(name, typeOf<Host::TextAsset>()),
+                                       &Host::TextAsset::Text);
 }
 
 std::optional<Base::Bytes> AssetBus::LoadBin(const std::string& name) {
-    return takeContent<Base::Bytes>(LoadAsset(name), &Host::TextAsset::Bytes);
+    return takeContent<Base::Bytes>(loadTyped(name, typeOf<Host::TextAsset>()), &Host::TextAsset::Bytes);
 }
 
 Base::Task<std::optional<Base::Bytes>> AssetBus::LoadBinAsync(std::string name) {
-    co_return takeContent<Base::Bytes>(co_await LoadAssetAsync(name), &Host::TextAsset::Bytes);
+    co_return takeContent<Base::Bytes>(co_await loadTypedAsync(name, typeOf<Host::TextAsset>()),
+                                       &Host::TextAsset::Bytes);
 }
 
 Token AssetBus::LoadSprite(const std::string& name) {

@@ -81,6 +81,26 @@ TEST_F(AssetBusTest, ContentsAndRefusalsLeaveNoToken) {
     EXPECT_TRUE(hasNoTokens());
 }
 
+TEST_F(AssetBusTest, TemplateTextAndBytesAreFoundBesideOtherAssetsOfTheirName) {
+    const std::string picture(Base::AsText(Host::NewAsset<Host::Texture2D>(1, 1)->EncodePng()));
+    Support::AddBundle("props", {{"Gem.png", picture}, {"Gem.scenode", "{}"}, {"Gem.txt", "shiny"}});
+
+    const auto placed = AssetBus::LoadScenode("gem");
+    ASSERT_TRUE(placed);
+    placed->Dispose();
+    EXPECT_EQ(AssetBus::LoadText("Gem"), "shiny");
+    EXPECT_EQ(AssetBus::LoadBin("gem"), Base::ToBytes("shiny"));
+    const auto placedLater = Support::RunUntilDone(AssetBus::LoadScenodeAsync("gem"));
+    ASSERT_TRUE(placedLater);
+    placedLater->Dispose();
+    EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadTextAsync("gem")), "shiny");
+    EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadBinAsync("gem")), Base::ToBytes("shiny"));
+    const auto sprite = AssetBus::LoadSprite("gem");
+    ASSERT_TRUE(sprite);
+    sprite->Dispose();
+    EXPECT_THAT(Logs().Errors(), IsEmpty());
+}
+
 TEST_F(AssetBusTest, PixelsOfASpriteAreSharedUntilTheLastTokenGoes) {
     const auto first = AssetBus::LoadTexture2DData("coin");
     const auto second = Support::RunUntilDone(AssetBus::LoadTexture2DAsync("coin"));
