@@ -2,6 +2,9 @@
 
 #include "VelkEngine/Utils/OrvanUtils.h"
 #include "VelkEngine/Utils/UIExtension.h"
+#include "VelkLite/Logger/Log.h"
+
+#include <optional>
 
 namespace Tech::Velk::Orvan {
 namespace {
@@ -21,6 +24,16 @@ std::vector<Node> activeDescendants(const Node& self) {
 
 Host::Ref<AnimatorEventCom> findEventCom(const Host::Ref<Host::Animator>& animator) {
     return animator ? animator->GetScenode()->GetComponent<AnimatorEventCom>() : nullptr;
+}
+
+/// The layer of that name. An unknown one is logged and gives nothing, so that a misspelt name changes no object.
+std::optional<int> namedLayer(std::string_view name) {
+    const int layer = Host::Layers::Find(name);
+    if (layer < 0) {
+        Log::Error("Cannot find layer : {0}", name);
+        return std::nullopt;
+    }
+    return layer;
 }
 
 } // namespace
@@ -119,7 +132,12 @@ Host::Ref<Host::Component> OrvanExtension::GetOrNewComponent(const Node& self, c
 }
 
 void OrvanExtension::SetMaskLayer(const Node& self, std::string_view layerName) {
-    SetMaskLayer(self, Host::Layers::Find(layerName));
+    if (!self) {
+        return;
+    }
+    if (const auto layer = namedLayer(layerName)) {
+        SetMaskLayer(self, *layer);
+    }
 }
 
 void OrvanExtension::ChangeMaskLayer(const Node& self, int src, int dst) {
@@ -136,7 +154,15 @@ void OrvanExtension::ChangeMaskLayer(const Node& self, int src, int dst) {
 }
 
 void OrvanExtension::ChangeMaskLayer(const Node& self, std::string_view fromLayer, std::string_view toLayer) {
-    ChangeMaskLayer(self, fromLayer.empty() ? -1 : Host::Layers::Find(fromLayer), Host::Layers::Find(toLayer));
+    if (!self) {
+        return;
+    }
+    // An unknown source is not taken for "any": a misspelt name would move every object.
+    const auto src = fromLayer.empty() ? std::optional(-1) : namedLayer(fromLayer);
+    const auto dst = namedLayer(toLayer);
+    if (src && dst) {
+        ChangeMaskLayer(self, *src, *dst);
+    }
 }
 
 void OrvanExtension::AddEventListener(const Host::Ref<Host::Animator>& self,

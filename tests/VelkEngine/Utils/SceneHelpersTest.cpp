@@ -1,6 +1,7 @@
 #include "Host/Input/Input.h"
 #include "Host/Ui/EventSystem.h"
 #include "Support/EngineTest.h"
+#include "Support/LogCapture.h"
 #include "VelkEngine/Entity/AOnFrameCom.h"
 #include "VelkEngine/Utils/ComUtils.h"
 #include "VelkEngine/Utils/OGUIUtils.h"
@@ -84,6 +85,14 @@ TEST_F(OrvanExtensionTest, LayersChangeOnTheActiveObjectsOfASubtree) {
     EXPECT_THAT((std::array{root->Layer(), arm->Layer(), hand->Layer()}), ElementsAre(0, 4, 0));
     Ext::ChangeMaskLayer(root, "", "UI");
     EXPECT_THAT((std::array{root->Layer(), arm->Layer(), hand->Layer()}), ElementsAre(5, 5, 0));
+
+    const Support::LogCapture log;
+    Ext::SetMaskLayer(root, "Nowhere");
+    Ext::ChangeMaskLayer(root, "UI", "Nowhere");
+    Ext::ChangeMaskLayer(root, "Elsewhere", "Default");
+    EXPECT_THAT((std::array{root->Layer(), arm->Layer(), hand->Layer()}), ElementsAre(5, 5, 0));
+    EXPECT_THAT(log.Errors(), ElementsAre("Cannot find layer : Nowhere", "Cannot find layer : Nowhere",
+                                          "Cannot find layer : Elsewhere"));
 }
 
 TEST_F(OrvanExtensionTest, AnimationListenersRemovedDuringAnEventStillGetIt) {
