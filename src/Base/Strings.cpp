@@ -25,6 +25,26 @@ std::optional<T> parseWhole(std::string_view text, auto... base) {
     return number;
 }
 
+/// The characters of Unicode's White_Space property, encoded. UTF-8 synchronises itself, so a match at either end of
+/// valid text is a whole character.
+constexpr std::string_view UnicodeWhiteSpace[] = {
+    "\t",     "\n",     "\v",     "\f",     "\r",     " ",      "\u0085", "\u00A0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+};
+
+std::size_t whiteSpaceAtFront(std::string_view text) {
+    const auto found =
+        std::ranges::find_if(UnicodeWhiteSpace, [&](std::string_view space) { return text.starts_with(space); });
+    return found == std::end(UnicodeWhiteSpace) ? 0 : found->size();
+}
+
+std::size_t whiteSpaceAtBack(std::string_view text) {
+    const auto found =
+        std::ranges::find_if(UnicodeWhiteSpace, [&](std::string_view space) { return text.ends_with(space); });
+    return found == std::end(UnicodeWhiteSpace) ? 0 : found->size();
+}
+
 } // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -34,6 +54,16 @@ std::string_view Trim(std::string_view text) {
         return {};
     }
     return text.substr(first, text.find_last_not_of(whiteSpace) - first + 1);
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+    for (std::size_t size = whiteSpaceAtFront(text); size > 0; size = whiteSpaceAtFront(text)) {
+        text.remove_prefix(size);
+    }
+    for (std::size_t size = whiteSpaceAtBack(text); size > 0; size = whiteSpaceAtBack(text)) {
+        text.remove_suffix(size);
+    }
+    return text;
 }
 
 std::vector<std::string> Split(std::string_view text, char separator) {

@@ -13,6 +13,11 @@ namespace Base {
 /// `text` without the ASCII white space at both ends.
 std::string_view Trim(std::string_view text);
 
+/// `text` without the Unicode white space at both ends, such as the ideographic space (U+3000) and the no-break space
+/// (U+00A0), which indent and pad texts written in East Asian languages. The zero-width no-break space is not white
+/// space.
+std::string_view TrimWhiteSpace(std::string_view text);
+
 /// The pieces between the separators, empty ones included; the empty text is one empty piece.
 std::vector<std::string> Split(std::string_view text, char separator);
 

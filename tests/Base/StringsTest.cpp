@@ -16,6 +16,14 @@ TEST(Strings, ANumberIsTheWholeTextAndWithinRange) {
     }
 }
 
+TEST(Strings, TrimmingWhiteSpaceTakesEveryUnicodeSpaceFromBothEndsOnly) {
+    EXPECT_EQ(TrimWhiteSpace("\u3000\u00A0 \t\u2028a\u3000b\r\n\u0085\u202F\u205F\u1680"), "a\u3000b");
+    EXPECT_EQ(TrimWhiteSpace("\u3000\u2000\u200A"), "");
+    // The zero-width no-break space and the zero-width space are not white space.
+    EXPECT_EQ(TrimWhiteSpace("\uFEFFa\u200B"), "\uFEFFa\u200B");
+    EXPECT_EQ(Trim("\u3000a\u00A0"), "\u3000a\u00A0");
+}
+
 TEST(Utf16, PairsAreJoinedAndWhatIsNoCharacterIsReplaced) {
     EXPECT_EQ(ToUtf16("a\U0001F600"), u"a\xD83D\xDE00");
     EXPECT_EQ(FromUtf16(u"\xD83D\xDE00\xD83D"), "\U0001F600\uFFFD");

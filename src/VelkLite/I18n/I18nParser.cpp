@@ -15,7 +15,7 @@ void I18nParser::Parse(std::string_view text) {
     };
 
     for (const std::string& rawLine : Base::Split(text, '\n')) {
-        const std::string_view line = Base::Trim(rawLine);
+        const std::string_view line = Base::TrimWhiteSpace(rawLine);
         if (!line.starts_with('#')) {
             if (blockKey) {
                 block.append(block.empty() ? "" : "\n").append(line);
@@ -26,7 +26,7 @@ void I18nParser::Parse(std::string_view text) {
         if (const std::size_t equals = line.find('='); equals != std::string_view::npos) {
             store(std::string(line.substr(1, equals - 1)), std::string(line.substr(equals + 1)));
         } else if (line != "###") {
-            blockKey = Base::Trim(line.substr(1));
+            blockKey = Base::TrimWhiteSpace(line.substr(1));
         }
     }
     closeBlock();

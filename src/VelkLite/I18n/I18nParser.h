@@ -6,7 +6,8 @@
 
 namespace Tech::Velk::I18n {
 
-/// Reads texts in this form, trimming every line and ignoring those outside a block:
+/// Reads texts in this form, trimming every line of Unicode white space (the ideographic space too) and ignoring those
+/// outside a block:
 ///
 ///     #title=Hello
 ///     #body

@@ -19,6 +19,13 @@ TEST(I18nParser, ReadsEntriesAndBlocks) {
     EXPECT_THAT(log.Errors(), ElementsAre("Reperted i18n key : a"));
 }
 
+TEST(I18nParser, LinesAreTrimmedOfUnicodeWhiteSpaceAsWellAsAscii) {
+    I18nParser parser;
+    // U+3000 is the ideographic space, U+00A0 the no-break space, U+2003 the em space.
+    parser.Parse("\u3000#title=\u306F\u3044\u3000\n#body\u2003\n\u00A0one\u00A0\r\n\u3000\n\u3000two\n\u3000###");
+    EXPECT_THAT(parser.Values, ElementsAre(Pair("body", "one\n\ntwo"), Pair("title", "\u306F\u3044")));
+}
+
 TEST(I18nEngine, FormatsTextsAndAnswersForMissingOnes) {
     const Support::LogCapture log;
     I18nEngine::ParseData(English, "#k={{{0}}}\n#bad={1}", "ui.");
