@@ -8,15 +8,25 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <system_error>
 
 namespace Base {
 namespace {
 
-std::function<void(const Error&)>& unhandledReporter() {
-    static Immortal<std::function<void(const Error&)>> reporter(
+using Reporter = std::function<void(const Error&)>;
+
+/// Shared, so that a reporter replaced while another thread reports through it lives until that report ends.
+struct Reporting {
+    std::mutex Mutex;
+    std::shared_ptr<const Reporter> Current = std::make_shared<const Reporter>(
         [](const Error& error) { std::fputs(("Unhandled " + error.ToString() + "\n").c_str(), stderr); });
-    return *reporter;
+};
+
+Reporting& reporting() {
+    static Immortal<Reporting> reporting;
+    return *reporting;
 }
 
 } // namespace
@@ -87,11 +97,17 @@ IOError IOError::FromErrno(std::string_view what) {
 }
 
 void ReportUnhandled(const Error& error) {
-    unhandledReporter()(error);
+    const auto reporter = [] {
+        const std::scoped_lock lock(reporting().Mutex);
+        return reporting().Current;
+    }();
+    (*reporter)(error);
 }
 
 void SetUnhandledReporter(std::function<void(const Error&)> reporter) {
-    unhandledReporter() = std::move(reporter);
+    auto next = std::make_shared<const Reporter>(std::move(reporter));
+    const std::scoped_lock lock(reporting().Mutex);
+    reporting().Current = std::move(next);
 }
 
 } // namespace Base

@@ -88,7 +88,7 @@ template <class Action>
 /// Reports a failure that has no caller to go to: to standard error, until a reporter is set. Any thread.
 void ReportUnhandled(const Error& error);
 
-/// Call it at start, before other threads run.
+/// Replaces the reporter of `ReportUnhandled`. Any thread: a report under way ends with the reporter it began with.
 void SetUnhandledReporter(std::function<void(const Error&)> reporter);
 
 /// Runs `action`, and hands its failure to `ReportUnhandled`.

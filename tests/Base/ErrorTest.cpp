@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace Base {
 namespace {
 
@@ -23,6 +26,22 @@ TEST(Error, TheGuardCatchesAnythingThrown) {
     EXPECT_FALSE(Try([] {}));
     EXPECT_THAT(Try([] { throw std::out_of_range("far"); })->ToString(), "std.out_of_range: far");
     EXPECT_EQ(Try([] { throw 7; })->TypeName(), "int");
+}
+
+TEST(Error, AReporterReplacedWhileAnotherThreadReportsLivesUntilThatReportEnds) {
+    std::atomic<int> reports = 0;
+    const auto count = [&](const Error&) { ++reports; };
+    SetUnhandledReporter(count);
+    std::jthread reporter([] {
+        for (int i = 0; i < 1000; ++i) {
+            ReportUnhandled(IOError("far"));
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        SetUnhandledReporter(count);
+    }
+    reporter.join();
+    EXPECT_EQ(reports, 1000);
 }
 
 } // namespace
