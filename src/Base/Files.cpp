@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <mutex>
 #include <set>
+#include <utility>
 
 namespace Base {
 namespace {
@@ -117,6 +118,11 @@ std::string ReadAllText(const fs::path& file) {
 }
 
 void ReplaceFile(const fs::path& file, ByteSpan content) {
+    bool isGiven = false;
+    ReplaceFile(file, [&] { return std::exchange(isGiven, true) ? ByteSpan() : content; });
+}
+
+void ReplaceFile(const fs::path& file, const std::function<ByteSpan()>& nextPiece) {
     const fs::path folder = folderOf(file);
     clearLeftoversOnce(folder);
 
@@ -125,8 +131,26 @@ void ReplaceFile(const fs::path& file, ByteSpan content) {
     if (!temporary) {
         fail("write", file);
     }
-    if (!copyPermissions(file, temporary) || !temporary.Write(content) || ::fsync(temporary.Number()) != 0 ||
-        std::rename(temporaryPath.c_str(), file.c_str()) != 0) {
+    // Each step that fails returns at once, so that `errno` still tells why.
+    const auto write = [&] {
+        if (!copyPermissions(file, temporary)) {
+            return false;
+        }
+        for (ByteSpan piece = nextPiece(); !piece.empty(); piece = nextPiece()) {
+            if (!temporary.Write(piece)) {
+                return false;
+            }
+        }
+        return ::fsync(temporary.Number()) == 0 && std::rename(temporaryPath.c_str(), file.c_str()) == 0;
+    };
+    bool isWritten = false;
+    try {
+        isWritten = write();
+    } catch (...) {
+        ::unlink(temporaryPath.c_str());
+        throw;
+    }
+    if (!isWritten) {
         const int cause = errno;
         ::unlink(temporaryPath.c_str());
         errno = cause;

@@ -3,6 +3,7 @@
 #include "Base/Bytes.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ std::string ReadAllText(const std::filesystem::path& file);
 ///
 /// The first write into a folder clears away the temporary files that a crash left there.
 void ReplaceFile(const std::filesystem::path& file, ByteSpan content);
+
+/// The same, for content that is made piece by piece, so that it need never be whole in memory: `nextPiece` is
+/// called until it gives an empty span. If it throws, `file` keeps its old content and the error goes on.
+void ReplaceFile(const std::filesystem::path& file, const std::function<ByteSpan()>& nextPiece);
 
 /// Whether `name` is that of one of `ReplaceFile`'s temporary files. Whoever lists a folder skips these.
 bool IsTemporaryFile(std::string_view name);

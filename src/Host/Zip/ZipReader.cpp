@@ -1,6 +1,7 @@
 #include "Host/Zip/ZipReader.h"
 
 #include "Base/Files.h"
+#include "Base/Settings.h"
 #include "Base/Strings.h"
 #include "Host/Zip/ZipLibrary.h"
 
@@ -14,7 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t FirstRead = 256 * 1024;
+/// What is read from an entry at a time: where the entry's content grows in memory, also its first size.
+constexpr std::size_t Piece = 256 * 1024;
 
 zip_stat_t statOf(zip_t* archive, std::uint64_t index) {
     zip_stat_t stat;
@@ -66,6 +68,15 @@ void authenticate(zip_t* archive, const zip_stat_t& stat) {
     std::array<std::uint8_t, 16 * 1024> ignored;
     while (entry.Read(ignored) > 0) {
     }
+}
+
+/// Opens the entry to be read to its end, at which its checksum or authentication code is tested.
+OpenEntry openWhole(zip_t* archive, const zip_stat_t& stat) {
+    // Decrypting twice is too slow for every asset, so where there is a checksum, that finds the damage.
+    if (stat.crc == 0) {
+        authenticate(archive, stat);
+    }
+    return {archive, stat};
 }
 
 bool isLink(zip_t* archive, std::uint64_t index) {
@@ -122,29 +133,51 @@ std::optional<Base::Bytes> ZipReader::Read(const std::string& entry) const {
     return index < 0 ? std::nullopt : std::optional(read(index));
 }
 
+std::uint64_t ZipReader::MaxEntryBytes() {
+    return static_cast<std::uint64_t>(
+        std::max<std::int64_t>(Base::Settings::Get<std::int64_t>("MaxZipEntryBytes", 256 << 20), 0));
+}
+
 Base::Bytes ZipReader::read(std::uint64_t index) const {
     const zip_stat_t stat = statOf(archive_.get(), index);
-    // Decrypting twice is too slow for every asset, so where there is a checksum, that finds the damage.
-    if (stat.crc == 0) {
-        authenticate(archive_.get(), stat);
-    }
-    const OpenEntry entry(archive_.get(), stat);
+    const OpenEntry entry = openWhole(archive_.get(), stat);
 
-    // The declared size may be a lie, so it is only a ceiling: the buffer grows with what really arrives. The extra
-    // byte is room for the read that finds the end, at which the checksum is tested.
+    // Neither size in the header is believed: the buffer grows with what really arrives, up to the limit. The extra
+    // byte is room for the read that finds the end, or that shows the entry to be larger than it says.
+    const std::uint64_t limit = MaxEntryBytes();
+    const std::uint64_t ceiling = std::min(stat.size, limit) + 1;
     Base::Bytes content;
     std::size_t size = 0;
-    for (std::size_t count = 1; count > 0 && size <= stat.size; size += count) {
+    for (std::size_t count = 1; count > 0 && size < ceiling; size += count) {
         if (size == content.size()) {
-            content.resize(std::min<std::uint64_t>(std::max(size * 2, FirstRead), stat.size) + 1);
+            content.resize(std::min<std::uint64_t>(std::max(size * 2, Piece), ceiling));
         }
         count = entry.Read(std::span(content).subspan(size));
+    }
+    if (size > limit) {
+        entry.Fail(Base::Format("it unpacks to more than {0} bytes, the most that is held in memory", limit));
     }
     if (size != stat.size) {
         entry.Fail("it does not have its declared size");
     }
     content.resize(size);
     return content;
+}
+
+void ZipReader::copy(std::uint64_t index, const fs::path& target) const {
+    const zip_stat_t stat = statOf(archive_.get(), index);
+    const OpenEntry entry = openWhole(archive_.get(), stat);
+
+    Base::Bytes piece(Piece);
+    std::uint64_t size = 0;
+    Base::ReplaceFile(target, [&] {
+        const std::size_t count = entry.Read(piece);
+        size += count;
+        if (size > stat.size || (count == 0 && size != stat.size)) {
+            entry.Fail("it does not have its declared size");
+        }
+        return Base::ByteSpan(piece).first(count);
+    });
 }
 
 /// The path for an entry, ending in a slash for a folder.
@@ -180,7 +213,7 @@ void ZipReader::ExtractTo(const fs::path& folder) const {
     for (std::size_t index = 0; index < targets.size(); ++index) {
         createFolder(targets[index].parent_path());
         if (targets[index].has_filename()) {
-            Base::ReplaceFile(targets[index], read(index));
+            copy(index, targets[index]);
         }
     }
 }

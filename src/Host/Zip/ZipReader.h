@@ -24,10 +24,16 @@ public:
     /// The size that the entry claims to have; 0 if there is no such entry.
     std::uint64_t DeclaredSize(const std::string& entry) const;
 
-    /// Nothing if there is no such entry.
+    /// Nothing if there is no such entry. An entry that unpacks to more than `MaxEntryBytes` is refused as it
+    /// passes that size, whatever its header claims.
     std::optional<Base::Bytes> Read(const std::string& entry) const;
 
-    /// Writes every entry below `folder`. If one is a link, or would land outside `folder` by its name or through a
+    /// The setting "MaxZipEntryBytes" (256 MiB unless set): the most that an entry may unpack to in memory. A few
+    /// hundred kilobytes of archive can unpack to gigabytes.
+    static std::uint64_t MaxEntryBytes();
+
+    /// Writes every entry below `folder`, each in pieces of a bounded size, so that the size of an entry costs no
+    /// memory. If one is a link, or would land outside `folder` by its name or through a
     /// link that is there already, or is encrypted and not authentic, nothing is written.
     void ExtractTo(const std::filesystem::path& folder) const;
 
@@ -35,6 +41,7 @@ private:
     ZipReader(std::shared_ptr<zip> archive, const std::string& password);
 
     Base::Bytes read(std::uint64_t index) const;
+    void copy(std::uint64_t index, const std::filesystem::path& target) const;
     std::filesystem::path safeTarget(std::uint64_t index, const std::filesystem::path& folder) const;
 
     std::shared_ptr<zip> archive_;

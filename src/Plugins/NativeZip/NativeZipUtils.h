@@ -20,7 +20,8 @@ public:
     static constexpr std::string_view ARCHIVE_DATA = "archive_data";
 
     /// The content of an entry of the archive `data`. Nothing if there is no such entry, and, with an error line,
-    /// if the archive or the entry is damaged.
+    /// if the archive or the entry is damaged or unpacks to more than the setting "MaxZipEntryBytes" (256 MiB
+    /// unless set). The directory operations write each entry in pieces, and have no such limit.
     static std::optional<Base::Bytes> ReadFile(Base::ByteSpan data, const std::string& entry);
 
     /// An ordinary archive of what is below `dir`. `tempPath` is a folder for temporary files.

@@ -1,5 +1,7 @@
 #include "Base/Error.h"
 #include "Base/Files.h"
+#include "Base/Json.h"
+#include "Base/Settings.h"
 #include "Host/Zip/ZipReader.h"
 #include "Host/Zip/ZipWriter.h"
 #include "Support/Paths.h"
@@ -85,6 +87,42 @@ TEST(Zip, NoFlippedBitChangesAnEncryptedEntryUnnoticed) {
             EXPECT_EQ(read.value_or(content), content) << "byte " << i;
         }
     }
+}
+
+void limitEntriesTo(std::int64_t bytes) {
+    const fs::path file = Support::NewTempDir() / "settings.json";
+    Base::ReplaceFile(file, ToBytes(Base::JsonText({{"MaxZipEntryBytes", bytes}})));
+    Base::Settings::Load(file);
+}
+
+// The limit counts what comes out of the entry, so a header cannot talk it up or down.
+TEST(Zip, EntryIsHeldInMemoryOnlyUpToTheLimit) {
+    limitEntriesTo(64 * 1024);
+    const Bytes atLimit = noise(64 * 1024);
+    Bytes overLimit = ZipEntries({{"a", noise(64 * 1024 + 1)}});
+    EXPECT_EQ(ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).Read("a"), atLimit);
+    EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).Read("a"); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 65536 bytes")));
+    patchDirectory(overLimit, 24, 0xFFFF'FFF0);
+    EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).Read("a"); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 65536 bytes")));
+}
+
+TEST(Zip, ExtractedEntryIsNotBoundByTheLimitInMemory) {
+    limitEntriesTo(64 * 1024);
+    const Bytes large = noise(1024 * 1024 + 3);
+    const fs::path folder = Support::NewTempDir();
+    ZipReader::OfBytes(ZipEntries({{"sub/large", large}, {"small", {7}}})).ExtractTo(folder);
+    EXPECT_EQ(Base::ReadAllBytes(folder / "sub/large"), large);
+    EXPECT_EQ(Base::ReadAllBytes(folder / "small"), Bytes{7});
+}
+
+TEST(Zip, EntryThatIsDamagedHalfwayLeavesNoFileBehind) {
+    Bytes archive = ZipEntries({{"a", noise(1024 * 1024)}});
+    archive[archive.size() / 2] ^= 1;
+    const fs::path folder = Support::NewTempDir();
+    EXPECT_THROW(ZipReader::OfBytes(archive).ExtractTo(folder), Base::FormatError);
+    EXPECT_TRUE(fs::is_empty(folder));
 }
 
 TEST(Zip, EntryWithAFalseAuthenticationCodeIsNotExtracted) {

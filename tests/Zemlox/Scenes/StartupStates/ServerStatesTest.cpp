@@ -1,4 +1,5 @@
 #include "Base/Json.h"
+#include "Base/Settings.h"
 #include "Host/Ui/Canvas.h"
 #include "StartupTest.h"
 #include "VelkEngine/Assets/AssetBundleStore.h"
@@ -177,6 +178,19 @@ TEST_F(Startup, IndexThatIsNoIndexShowsItsCode) {
     Files.Publish();
     StartUp();
     EXPECT_EQ(WaitForCode(), 1009);
+}
+
+TEST_F(Startup, IndexThatUnpacksPastTheEntryLimitShowsItsCodeAndIsTriedAgain) {
+    Support::PatchJson(App / "resources/settings.json", Base::JsonText({{"MaxZipEntryBytes", 16 * 1024}}));
+    Base::Settings::Load(App / "resources/settings.json");
+    Files.Put("assets.json", PackageOf({"[" + std::string(20 * 1024, ' ') + "]"}));
+    Files.Publish();
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1009);
+    EXPECT_THAT(Logs().Errors(), Contains("Read zip file error : 1"));
+    Logs().Clear();
+    RunUntil([&] { return testing::Value(Logs().Errors(), Contains("Read zip file error : 1")); });
+    EXPECT_EQ(ShownCode(), 1009);
 }
 
 TEST_F(Startup, FirstServerToTellTheTimeWinsAndALaterOneChangesNothing) {
