@@ -2,8 +2,8 @@
 
 #include "Base/Describe.h"
 
-namespace VelkSdk::Plugins::NativeZip {
+namespace Tech::Velk::Orvan::Plugins {
 
 DESCRIBE_TYPE(PluginNativeZip) {}
 
-} // namespace VelkSdk::Plugins::NativeZip
+} // namespace Tech::Velk::Orvan::Plugins

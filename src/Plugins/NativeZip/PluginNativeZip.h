@@ -2,12 +2,19 @@
 
 #include "VelkEngine/Core/IGamePlugin.h"
 
-namespace VelkSdk::Plugins::NativeZip {
+namespace Tech::Velk::Orvan::Plugins {
 
-/// Marks the library as a plug-in. The zip utilities need no set-up.
-class PluginNativeZip : public Tech::Velk::Orvan::Core::IGamePlugin {
+/// Marks the library of the zip utilities as a plug-in. They need no set-up.
+class PluginNativeZip : public Core::IGamePlugin {
 public:
     void InitPlugin() override {}
 };
+
+} // namespace Tech::Velk::Orvan::Plugins
+
+namespace VelkSdk::Plugins::NativeZip {
+
+/// Beside the utilities, for scripts that name it there.
+using Tech::Velk::Orvan::Plugins::PluginNativeZip;
 
 } // namespace VelkSdk::Plugins::NativeZip

@@ -1,7 +1,10 @@
 #include "Base/Files.h"
+#include "Base/Json.h"
+#include "Base/Settings.h"
 #include "Host/Zip/ZipWriter.h"
 #include "Plugins/NativeZip/NativeZipArchive.h"
 #include "Plugins/NativeZip/NativeZipUtils.h"
+#include "Plugins/NativeZip/PluginNativeZip.h"
 #include "Support/EngineTest.h"
 #include "Support/Paths.h"
 
@@ -74,12 +77,37 @@ TEST_F(NativeZipTest, MissingEntryIsSilentAndADamagedArchiveIsNot) {
     EXPECT_THAT(Logs().Errors(), ElementsAre("Read zip file error : 1"));
 }
 
+TEST_F(NativeZipTest, EntryPastTheLimitIsExtractedButNotRead) {
+    const fs::path settings = Temp / "settings.json";
+    Base::ReplaceFile(settings, Base::ToBytes(Base::JsonText({{"MaxZipEntryBytes", 1000}})));
+    Base::Settings::Load(settings);
+    fs::remove(settings);
+    const std::string large(1001, 'x');
+    Support::PutFile(Source / "1", large);
+
+    const Base::Bytes plain = NativeZipUtils::ZipDir(Source, Temp).value();
+    EXPECT_EQ(NativeZipUtils::ReadFile(plain, "1"), std::nullopt);
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Read zip file error : 1"));
+    for (const Base::Bytes& archive : {plain, NativeZipUtils::ZipDirPro(Source, Temp, "secret").value()}) {
+        fs::remove_all(Target);
+        EXPECT_TRUE(NativeZipUtils::UnzipDirPro(archive, Target, Temp, "secret"));
+        EXPECT_EQ(Base::ReadAllText(Target / "1"), large);
+    }
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
+}
+
 TEST_F(NativeZipTest, ArchiveDeletesOnlyItsOwnCopy) {
     NativeZipArchive copy(Base::ToBytes("bytes"));
     NativeZipArchive(copy.Filename()).Dispose();
     EXPECT_EQ(Base::ReadAllText(copy.Filename()), "bytes");
     copy.Dispose();
     EXPECT_FALSE(fs::exists(copy.Filename()));
+}
+
+TEST(PluginNativeZip, SitsWithTheOtherPluginTypes) {
+    Tech::Velk::Orvan::Plugins::PluginNativeZip plugin;
+    plugin.InitPlugin();
+    EXPECT_EQ(Base::Type::Of<PluginNativeZip>().FullName(), "Tech.Velk.Orvan.Plugins.PluginNativeZip");
 }
 
 } // namespace
