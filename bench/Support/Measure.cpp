@@ -79,6 +79,14 @@ void ReportRatio(std::string_view target, double seconds, std::string_view basel
              fmt::format("{0:.3g}", ratio), limit, ratio <= limit);
 }
 
+void ReportRatio(std::string_view target, double amount, std::string_view baseline, double baselineAmount,
+                 std::string_view unit, double limit) {
+    const double ratio = amount / baselineAmount;
+    printRow(target, fmt::format("{0:.4g} {1}", amount, unit),
+             fmt::format("{0}: {1:.4g} {2}", baseline, baselineAmount, unit), fmt::format("{0:.3g}", ratio), limit,
+             ratio <= limit);
+}
+
 void ReportAmount(std::string_view target, double amount, std::string_view unit, double limit) {
     printRow(target, fmt::format("{0:.4g} {1}", amount, unit), "-", "-", limit, amount <= limit);
 }

@@ -36,6 +36,10 @@ std::size_t CountAllocations(const std::function<void()>& body);
 void ReportRatio(std::string_view target, double seconds, std::string_view baseline, double baselineSeconds,
                  double limit);
 
+/// A row for an amount, such as memory, that may be at most `limit` times that of its baseline.
+void ReportRatio(std::string_view target, double amount, std::string_view baseline, double baselineAmount,
+                 std::string_view unit, double limit);
+
 /// A row for a count or size that may be at most `limit`.
 void ReportAmount(std::string_view target, double amount, std::string_view unit, double limit);
 
