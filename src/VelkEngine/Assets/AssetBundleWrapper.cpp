@@ -112,7 +112,10 @@ Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, con
     };
     if (const auto error = Base::Try(takeAsset)) {
         Log::Error(*error, "Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
-        closeIfSpoiled();
+        // This request fails either way; the next asynchronous one waits for the check.
+        if (!spoilCheck_ || spoilCheck_->IsDone()) {
+            spoilCheck_ = closeIfSpoiled();
+        }
     } else if (!asset) {
         Log::Error("Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
     }
@@ -144,6 +147,7 @@ void AssetBundleWrapper::unload() {
     if (const auto bundle = std::exchange(bundle_, nullptr)) {
         bundle->Close();
     }
+    isFileSound_ = false;
 }
 
 void AssetBundleWrapper::Dump(std::string& text) const {

@@ -74,10 +74,10 @@ private:
     Base::Task<> fetchAndOpen(Attempt* attempt);
     void checkForCycle() const;
     void open(Attempt& attempt);
-    bool discardDamagedFile() const;
+    Base::Task<bool> discardDamagedFile();
     void finish(const Attempt& attempt) const;
     void unload();
-    void closeIfSpoiled();
+    Base::Task<> closeIfSpoiled();
     std::vector<std::shared_ptr<AssetBundleWrapper>> withDependencies();
 
     std::shared_ptr<AssetBundleRef> newRef(std::string owner);
@@ -99,6 +99,10 @@ private:
     /// Since when the bundle has been idle, if it is due to close.
     std::optional<Base::Duration> zeroRefTime_;
     bool asyncLoadLock_ = false;
+    /// Whether the open bundle's file was found to match its id. It is not hashed again until the bundle reopens.
+    bool isFileSound_ = false;
+    /// The latest check of the files after an asset could not be made.
+    std::optional<Base::Task<>> spoilCheck_;
 };
 
 } // namespace Tech::Velk::Orvan::Assets

@@ -32,12 +32,16 @@ void AssetBundleWrapper::load() {
         open(attempt);
     });
     if (attempt.Failure) {
+        // Not awaited: this load cannot wait for the hash, but the next one finds the damaged file gone.
         discardDamagedFile();
     }
     finish(attempt);
 }
 
 Base::Task<> AssetBundleWrapper::loadAsync() {
+    if (const std::optional<Base::Task<>> check = spoilCheck_) {
+        co_await *check;
+    }
     while (asyncLoadLock_) {
         co_await Base::Delay(std::chrono::milliseconds(100));
     }
@@ -66,7 +70,7 @@ Base::Task<> AssetBundleWrapper::fetchAndOpen(Attempt* attempt) {
         if (!error) {
             co_return;
         }
-        if (!discardDamagedFile()) {
+        if (!co_await discardDamagedFile()) {
             throw Base::Error(*error);
         }
         attempt->File = co_await ResBus::AssetBundlePathAsync(name_);
@@ -108,10 +112,18 @@ void AssetBundleWrapper::open(Attempt& attempt) {
         return wrapper ? wrapper->findInDependencies(name, type) : nullptr;
     });
     depRefs_ = std::exchange(attempt.DepRefs, {});
+    isFileSound_ = false;
 }
 
-bool AssetBundleWrapper::discardDamagedFile() const {
-    return BundleRegistry::Instance().FileOf(name_).empty() && ResBus::DiscardDamagedBundle(name_);
+/// Hashes as downloads are hashed, on a worker, since a bundle's file may be large.
+Base::Task<bool> AssetBundleWrapper::discardDamagedFile() {
+    if (isFileSound_ || !BundleRegistry::Instance().FileOf(name_).empty()) {
+        co_return false;
+    }
+    const std::shared_ptr<Host::AssetBundle> checked = bundle_;
+    const bool isDiscarded = co_await ResBus::DiscardDamagedBundle(name_);
+    isFileSound_ = !isDiscarded && checked && checked == bundle_;
+    co_return isDiscarded;
 }
 
 void AssetBundleWrapper::finish(const Attempt& attempt) const {
@@ -127,11 +139,13 @@ void AssetBundleWrapper::finish(const Attempt& attempt) const {
 
 /// For an asset that could not be made. Damage inside an entry shows only then, and may lie in a dependency; or a
 /// dependency may have failed to open. Neither mends while the bundles stay open, and every new try keeps them so.
-void AssetBundleWrapper::closeIfSpoiled() {
+Base::Task<> AssetBundleWrapper::closeIfSpoiled() {
     const auto bundles = withDependencies();
     bool isSpoiled = false;
     for (const auto& wrapper : bundles) {
-        isSpoiled |= !wrapper->bundle_ || wrapper->discardDamagedFile();
+        // Each file is hashed, whatever the others gave: each may be damaged, and would else stay so.
+        const bool isMissing = !wrapper->bundle_;
+        isSpoiled = co_await wrapper->discardDamagedFile() || isMissing || isSpoiled;
     }
     for (const auto& wrapper : bundles) {
         if (isSpoiled && wrapper->isIdle()) {

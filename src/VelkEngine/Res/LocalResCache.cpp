@@ -123,18 +123,23 @@ Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResD
     co_return data;
 }
 
-bool LocalResCache::DiscardIfDamaged(const Data::ResInfo& info) {
-    // A file that cannot be read is as good as damaged.
-    std::optional<std::string> hash;
-    const bool isCached = HasLocalRes(info.Id);
-    if (isCached) {
-        std::ignore = Base::Try([&] { hash = DataUtils::Sha256(ClientUtils::BuildPath(local_ + info.Id)); });
+Base::Task<bool> LocalResCache::DiscardIfDamaged(std::shared_ptr<Data::ResInfo> info) {
+    const std::string id = info->Id;
+    if (!HasLocalRes(id) || downloading_.contains(id)) {
+        co_return false;
     }
-    if (!isCached || hash == info.Id) {
-        return false;
+    const bool isSound = co_await Base::RunOnWorker([file = ClientUtils::BuildPath(local_ + id), id] {
+        // A file that cannot be read is as good as damaged.
+        std::optional<std::string> hash;
+        std::ignore = Base::Try([&] { hash = DataUtils::Sha256(file); });
+        return hash == id;
+    });
+    // Meanwhile a download may have begun to replace the file, or another check have deleted it.
+    if (isSound || downloading_.contains(id) || !HasLocalRes(id)) {
+        co_return false;
     }
-    discard(info);
-    return true;
+    discard(*info);
+    co_return true;
 }
 
 void LocalResCache::discard(const Data::ResInfo& info) {

@@ -32,8 +32,9 @@ public:
     /// As `LoadRes`, without keeping the bytes in memory.
     Base::Task<> Download(Data::ResInfoList infos, ResProgress onProgress = nullptr);
 
-    /// Deletes the resource's file if it does not match its id, and tells whether it did. Reads the file at once.
-    bool DiscardIfDamaged(const Data::ResInfo& info);
+    /// Deletes the resource's file if it does not match its id, and tells whether it did. The file is hashed on a
+    /// worker.
+    Base::Task<bool> DiscardIfDamaged(std::shared_ptr<Data::ResInfo> info);
 
 private:
     Base::Task<ResDataMap> loadAll(Data::ResInfoList infos, ResProgress onProgress, bool keepData);

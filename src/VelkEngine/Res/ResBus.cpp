@@ -172,9 +172,13 @@ Base::Task<std::string> ResBus::AssetBundlePathAsync(std::string name) {
     co_return localPath(*info);
 }
 
-bool ResBus::DiscardDamagedBundle(std::string_view name) {
+Base::Task<bool> ResBus::DiscardDamagedBundle(std::string name) {
     const auto info = state().InfoSet ? state().InfoSet->Get(bundleResName(name)) : nullptr;
-    return info && !isShipped(*info) && state().Cache->DiscardIfDamaged(*info);
+    const std::shared_ptr<LocalResCache> cache = state().Cache;
+    if (!info || !cache || isShipped(*info)) {
+        co_return false;
+    }
+    co_return co_await cache->DiscardIfDamaged(info);
 }
 
 } // namespace Tech::Velk::Orvan::Res

@@ -57,8 +57,8 @@ public:
     static Base::Task<std::string> AssetBundlePathAsync(std::string name);
 
     /// For a bundle that gave trouble: checks its cached file against its id, and deletes it if it is damaged, so
-    /// that it is downloaded again. Tells whether it was deleted.
-    static bool DiscardDamagedBundle(std::string_view name);
+    /// that it is downloaded again. Tells whether it was deleted. The file is hashed on a worker.
+    static Base::Task<bool> DiscardDamagedBundle(std::string name);
 };
 
 } // namespace Tech::Velk::Orvan::Res

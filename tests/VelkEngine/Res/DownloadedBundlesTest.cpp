@@ -14,6 +14,8 @@ using namespace std::chrono_literals;
 using Assets::AssetBundleStore;
 using Assets::AssetBus;
 using Support::RunUntilDone;
+using testing::Contains;
+using testing::StartsWith;
 
 /// The bundle "ui", which is on the server and needs the local bundle "base".
 class DownloadedBundlesTest : public ResTest {
@@ -56,7 +58,8 @@ TEST_F(DownloadedBundlesTest, SynchronousLoadMayOvertakeAnAsynchronousOne) {
 TEST_F(DownloadedBundlesTest, CachedBundleThatDoesNotOpenIsDownloadedAgain) {
     Support::PutFile(CacheFile("ui.assetbundle"), Bundle.substr(0, 100));
     EXPECT_EQ(AssetBus::LoadText("note"), std::nullopt);
-    EXPECT_FALSE(exists(CacheFile("ui.assetbundle")));
+    EXPECT_TRUE(exists(CacheFile("ui.assetbundle"))); // It is hashed on a worker, not during the request.
+    Support::RunUntil([&] { return !exists(CacheFile("ui.assetbundle")); });
 
     Support::PutFile(CacheFile("ui.assetbundle"), Bundle.substr(0, 100));
     EXPECT_EQ(RunUntilDone(AssetBus::LoadTextAsync("note")), "hello");
@@ -86,6 +89,22 @@ TEST_F(DownloadedBundlesTest, DependencyThatWasMissingOrDamagedIsFetchedAtTheNex
     Support::PutFile(CacheFile("ui.assetbundle"), damaged);
     EXPECT_EQ(AssetBus::LoadAsset("bell"), nullptr);
     EXPECT_NE(RunUntilDone(AssetBus::LoadAssetAsync("bell")), nullptr);
+}
+
+// An asynchronous request waits for the check that a failed one began.
+TEST_F(DownloadedBundlesTest, OpenBundleWhoseFileMatchesItsIdIsNotHashedAgain) {
+    Publish({{"ui.assetbundle", Support::BundleFile({{"note.txt", "hello"}, {"ping.wav", "no sound"}})}});
+    ASSERT_EQ(RunUntilDone(AssetBus::LoadTextAsync("note")), "hello");
+    EXPECT_EQ(AssetBus::LoadAsset("ping"), nullptr);
+    EXPECT_EQ(RunUntilDone(AssetBus::LoadTextAsync("note")), "hello");
+
+    // Whatever happens to the file now, the open bundle was read from the one that was checked.
+    Support::PutFile(CacheFile("ui.assetbundle"), "damaged");
+    EXPECT_EQ(AssetBus::LoadAsset("ping"), nullptr);
+    EXPECT_EQ(RunUntilDone(AssetBus::LoadTextAsync("note")), "hello");
+    EXPECT_THAT(Logs().Errors(), Contains(StartsWith("Cannot find Asset:ping")).Times(2));
+    EXPECT_THAT(Logs().Errors(), testing::Not(Contains(StartsWith("Cached resource is damaged"))));
+    EXPECT_EQ(Server.Requests().size(), 1U);
 }
 
 TEST_F(DownloadedBundlesTest, WrongKeyFailsWithoutDownloadingAgain) {

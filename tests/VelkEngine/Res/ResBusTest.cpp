@@ -83,7 +83,7 @@ TEST_F(ResTest, IdThatIsNoHashNeverBecomesAPath) {
         Logs().Clear();
         EXPECT_EQ(RunUntilDone(ResBus::Load("x.assetbundle")), std::nullopt);
         EXPECT_EQ(RunUntilDone(ResBus::AssetBundlePathAsync("x")), "");
-        EXPECT_FALSE(ResBus::DiscardDamagedBundle("x"));
+        EXPECT_FALSE(RunUntilDone(ResBus::DiscardDamagedBundle("x")));
         EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("Bad resource id"), StartsWith("Bad resource id")));
     }
     EXPECT_TRUE(fs::exists(save));
