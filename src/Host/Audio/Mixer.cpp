@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace Host {
@@ -90,7 +91,13 @@ Sound::Sound(Base::ByteSpan file) {
         throw Base::FormatError("Cannot decode the sound: it is empty or too large");
     }
     openMixer();
-    Mix_Chunk* const chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    SDL_RWops* const source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    if (!source) {
+        throw std::bad_alloc();
+    }
+    // Closed here: asked to close it, the mixer leaks it when it does not know the format.
+    Mix_Chunk* const chunk = Mix_LoadWAV_RW(source, 0);
+    SDL_RWclose(source);
     if (!chunk) {
         throw Base::FormatError(Base::Format("Cannot decode the sound: {0}", SDL_GetError()));
     }
