@@ -30,13 +30,14 @@ std::size_t findOutsideBrackets(std::string_view name, char wanted, bool last) {
 
 } // namespace
 
-std::string DottedName(const char* mangled) {
+std::string Demangled(const char* mangled) {
     const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
                                                             std::free);
-    if (!plain) {
-        return mangled;
-    }
-    std::string name = plain.get();
+    return plain ? plain.get() : mangled;
+}
+
+std::string DottedName(const char* mangled) {
+    std::string name = Demangled(mangled);
     for (const std::string_view noise : {"(anonymous namespace)::", "__cxx11::", "[abi:cxx11]"}) {
         name = ReplaceAll(name, noise, "");
     }

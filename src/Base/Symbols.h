@@ -5,6 +5,10 @@
 
 namespace Base {
 
+/// A compiler's name for a type or function as C++ writes it: "Tech::Velk::Msg::MsgBus::Send()". A name that is not
+/// mangled is returned as it is.
+std::string Demangled(const char* mangled);
+
 /// A compiler's name for a type or function in the dotted form that logs and data files use:
 /// "Tech.Velk.Msg.MsgBus". A name that is not mangled is returned as it is.
 std::string DottedName(const char* mangled);

@@ -5,6 +5,7 @@
 #include "Base/Files.h"
 #include "Base/Immortal.h"
 #include "Base/Strings.h"
+#include "Base/Symbols.h"
 #include "Base/Text.h"
 #include "Host/Modules/ModuleImage.h"
 
@@ -18,7 +19,8 @@ namespace {
 /// A file that exists only in memory, so that no downloaded code lies on the disk in a form that can be run.
 class MemoryFile {
 public:
-    explicit MemoryFile(Base::ByteSpan content) : file_(::memfd_create("script", MFD_CLOEXEC)) {
+    /// `name` is what the process's memory map shows.
+    MemoryFile(const std::string& name, Base::ByteSpan content) : file_(::memfd_create(name.c_str(), MFD_CLOEXEC)) {
         if (!file_ || !file_.Write(content)) {
             throw Base::IOError::FromErrno("Cannot hold a script module in memory");
         }
@@ -37,18 +39,37 @@ void keepOpen(MemoryFile file) {
     files->push_back(std::move(file));
 }
 
+/// The loader's message, without the path that the module was loaded by, which tells a reader nothing.
+std::string loaderProblem(std::string_view name, const std::string& path) {
+    const char* const error = ::dlerror();
+    std::string problem = error ? error : "unknown failure";
+    problem =
+        problem.starts_with(path + ": ") ? problem.substr(path.size() + 2) : Base::ReplaceAll(problem, path, name);
+    constexpr std::string_view separators = " \t\n,;:()'\"";
+    std::string text;
+    for (std::size_t start = 0; start < problem.size();) {
+        const std::size_t end = std::min(problem.find_first_of(separators, start), problem.size());
+        // A mangled C++ name is shown as it is written.
+        const std::string word = problem.substr(start, end - start);
+        text += word.starts_with("_Z") ? Base::Demangled(word.c_str()) : word;
+        text += problem.substr(end, end < problem.size() ? 1 : 0);
+        start = end + 1;
+    }
+    return text;
+}
+
 } // namespace
 
-const Base::Module& ScriptLoader::Load(Base::ByteSpan image, Base::ByteSpan symbols) {
+const Base::Module& ScriptLoader::Load(std::string_view name, Base::ByteSpan image, Base::ByteSpan symbols) {
     CheckModuleImage(image);
-    MemoryFile code(image);
-    MemoryFile debugFile(symbols);
+    MemoryFile code(std::string(name), image);
+    MemoryFile debugFile(Base::Format("{0}.debug", name), symbols);
 
     // RTLD_NOW, so that a module built for another client fails here and not in the middle of the game.
     void* const handle = ::dlopen(code.Path().c_str(), RTLD_NOW | RTLD_LOCAL);
     const link_map* loaded = nullptr;
     if (!handle || ::dlinfo(handle, RTLD_DI_LINKMAP, &loaded) != 0) {
-        throw Base::FormatError(Base::Format("Bad script module: {0}", ::dlerror()));
+        throw Base::FormatError(Base::Format("Bad script module {0}: {1}", name, loaderProblem(name, code.Path())));
     }
     const Base::Module& module = *Base::Module::Containing(loaded->l_ld);
     Base::CallStack::UseSymbolFile(module, debugFile.Path());

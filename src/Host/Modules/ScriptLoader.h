@@ -3,6 +3,8 @@
 #include "Base/Bytes.h"
 #include "Base/Module.h"
 
+#include <string_view>
+
 namespace Host {
 
 enum class MetadataMode { SuperSet };
@@ -16,8 +18,9 @@ public:
 
     /// Loads a shared object for good, which registers the types that it describes. It may link against the modules
     /// loaded before it. `symbols` is its split debug file, from which call stacks then take its functions' names.
-    /// Throws `Base::FormatError` if the module is damaged or needs something that is not here.
-    static const Base::Module& Load(Base::ByteSpan image, Base::ByteSpan symbols);
+    /// Throws `Base::FormatError` if the module is damaged or needs something that is not here; the message calls the
+    /// module `name`, and names a missing function as it is written in C++.
+    static const Base::Module& Load(std::string_view name, Base::ByteSpan image, Base::ByteSpan symbols);
 
     /// Takes supplementary metadata for a module that was compiled into the client. Native modules carry all that
     /// scripts need of them, so an image is only the line "velk-metadata 1 <module name>": it says that the scripts

@@ -10,7 +10,9 @@
 namespace Host {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 Base::Bytes built(const std::string& file) {
@@ -18,7 +20,7 @@ Base::Bytes built(const std::string& file) {
 }
 
 const Base::Module& load(const std::string& name) {
-    return ScriptLoader::Load(built(name + ".so"), built(name + ".so.debug"));
+    return ScriptLoader::Load(name, built(name + ".so"), built(name + ".so.debug"));
 }
 
 TEST(ScriptLoader, AModuleUsesAnEarlierOneAndCallStacksNameItsFunctions) {
@@ -35,13 +37,21 @@ TEST(ScriptLoader, AModuleUsesAnEarlierOneAndCallStacksNameItsFunctions) {
     EXPECT_THAT(error->Stack().ToString(), testing::ContainsRegex("Lower\\.stumble\\(\\) in [^\n]*Lower.cpp:8"));
 }
 
+TEST(ScriptLoader, AModuleThatCannotLinkIsNamedWithTheFunctionItLacks) {
+    // Thin takes Lower's place, without the function that Upper calls.
+    load("Thin");
+    EXPECT_THAT([] { load("Upper"); },
+                ThrowsMessage<Base::FormatError>(AllOf(HasSubstr("Bad script module Upper: undefined symbol"),
+                                                       HasSubstr("Lower::Walk()"), Not(HasSubstr("/proc/")))));
+}
+
 TEST(ScriptLoader, ADamagedModuleIsRefusedAndADamagedDebugFileIsNot) {
     const Base::Bytes whole = built("Lower.so");
     for (const std::size_t size : {std::size_t{0}, std::size_t{40}, std::size_t{100}, whole.size() / 3}) {
-        EXPECT_THROW(ScriptLoader::Load(std::span(whole).first(size), {}), Base::FormatError) << size;
+        EXPECT_THROW(ScriptLoader::Load("Lower", std::span(whole).first(size), {}), Base::FormatError) << size;
     }
-    EXPECT_THROW(ScriptLoader::Load(Base::Bytes(4096, 'x'), {}), Base::FormatError);
-    EXPECT_EQ(ScriptLoader::Load(whole, Base::AsBytes("junk")).Name(), "Lower");
+    EXPECT_THROW(ScriptLoader::Load("Lower", Base::Bytes(4096, 'x'), {}), Base::FormatError);
+    EXPECT_EQ(ScriptLoader::Load("Lower", whole, Base::AsBytes("junk")).Name(), "Lower");
 }
 
 TEST(ScriptLoader, MetadataMustBeWellFormedAndNameALoadedModule) {

@@ -88,7 +88,7 @@ const Base::Module& loadScripts(const Package& package) {
             throw Base::FormatError(
                 Base::Format("Bad game script script={0}, dll={1}, pdb={2}", name, shown(image), shown(symbols)));
         }
-        last = &Host::ScriptLoader::Load(*image, *symbols);
+        last = &Host::ScriptLoader::Load(name, *image, *symbols);
     }
     if (!last) {
         throw Base::FormatError("The version record names no script");
