@@ -42,11 +42,7 @@ std::string PackageOf(const std::vector<std::string>& entries) {
 Site::Site() : folder_(NewTempDir()) {}
 
 Site::Site(const fs::path& packed) : Site() {
-    for (const auto& entry : fs::directory_iterator(packed)) {
-        if (const std::string name = entry.path().filename(); name.starts_with(ListPrefix)) {
-            version_ = std::max(version_, Base::ParseNumber<int>(name.substr(ListPrefix.size())).value_or(0));
-        }
-    }
+    version_ = Pack::LatestVersion(packed, "dev");
     records_.Add(Velk::Zemlox::Scenes::StartupStates::Package(Base::ReadAllBytes(packed / ListName())).Text());
     fs::copy(packed / ListName(), folder_);
     for (const auto& record : records_.AllRes()) {

@@ -5,6 +5,7 @@
 #include "Base/Json.h"
 #include "Base/Settings.h"
 #include "Base/Strings.h"
+#include "Pack/Packer.h"
 #include "VelkEngine/Net/PacketBody.h"
 #include "VelkEngine/Net/PercentEncoding.h"
 #include "VelkLite/Utils/DataUtils.h"
@@ -23,18 +24,6 @@ using Tech::Velk::Utils::TimeUtils;
 
 constexpr int StartUpCode = 1;
 constexpr std::string_view FilePrefix = "/res/";
-
-/// The highest version among the site's lists for a build; 0 if it has none.
-int latestVersion(const fs::path& site, std::string_view buildName) {
-    const std::string prefix = Base::Format("list.{0}.", buildName);
-    int latest = 0;
-    for (const auto& entry : fs::directory_iterator(site)) {
-        if (const std::string name = entry.path().filename(); name.starts_with(prefix)) {
-            latest = std::max(latest, Base::ParseNumber<int>(name.substr(prefix.size())).value_or(0));
-        }
-    }
-    return latest;
-}
 
 std::string errorAnswer(int code) {
     return Base::Format("ERROR:{0}", code);
@@ -95,7 +84,7 @@ std::string GameService::startUp(const std::string& request) const {
     if (Base::Try([&] { buildName = Base::ParseJson(request).at("verName"); })) {
         return errorAnswer(BadRequest);
     }
-    const int version = latestVersion(site_, buildName);
+    const int version = Pack::LatestVersion(site_, buildName);
     if (version == 0) {
         return errorAnswer(UnknownBuild);
     }
@@ -116,7 +105,7 @@ Reply GameService::point(const std::map<std::string, std::string>& query) const 
 
 Reply GameService::file(std::string name) const {
     if (const auto parts = Base::Split(name, '.'); parts.size() == 3 && parts[0] == "list" && parts[2] == "latest") {
-        name = Base::Format("list.{0}.{1}", parts[1], latestVersion(site_, parts[1]));
+        name = Base::Format("list.{0}.{1}", parts[1], Pack::LatestVersion(site_, parts[1]));
     }
     if (!Base::IsPlainFileName(name) || !fs::is_regular_file(site_ / name)) {
         return {"No such file", 404};

@@ -1,5 +1,6 @@
 #include "Pack/Packer.h"
 
+#include "Base/Clock.h"
 #include "Base/Error.h"
 #include "Base/Files.h"
 #include "Base/Json.h"
@@ -30,10 +31,26 @@ Base::Bytes scriptPackage(const std::vector<std::filesystem::path>& scripts) {
     return MakePackage(entries);
 }
 
-/// Positive, and at most nine digits long.
-int versionOf(const Base::Bytes& list) {
-    const std::string hash = Tech::Velk::Utils::DataUtils::Sha256(list);
-    return static_cast<int>(1 + Base::ParseHex(std::string_view(hash).substr(0, 8)).value() % 999'999'999);
+std::string listPrefix(std::string_view name) {
+    return Base::Format("list.{0}.", name);
+}
+
+std::string listName(std::string_view name, int version) {
+    return listPrefix(name) + Base::ToText(version);
+}
+
+/// The newest version unless `list` differs from its list. Then a higher one, which is also the count of seconds
+/// since 2024 where that is higher still: a client that cached a list of a folder emptied since must not take a new
+/// list for it. Nine digits last until 2055.
+int nextVersion(const std::filesystem::path& site, std::string_view name, const Base::Bytes& list) {
+    const int latest = LatestVersion(site, name);
+    const auto latestFile = site / listName(name, latest);
+    if (latest > 0 && std::filesystem::is_regular_file(latestFile) && Base::ReadAllBytes(latestFile) == list) {
+        return latest;
+    }
+    using namespace std::chrono;
+    const auto sinceEpoch = floor<seconds>(Base::Clock::UtcNow()) - sys_days(year(2024) / January / 1);
+    return std::max(latest + 1, static_cast<int>(std::clamp<std::int64_t>(sinceEpoch.count(), 1, 999'999'999)));
 }
 
 } // namespace
@@ -54,8 +71,7 @@ ResInfoSet Build(const Options& options) {
     if (bundleKey.empty()) {
         Base::Settings::Fail("AssetBundleKey", "empty");
     }
-    const std::string listPrefix = Base::Format("list.{0}.", options.Name);
-    if (!Base::IsPlainFileName(listPrefix)) {
+    if (!Base::IsPlainFileName(listPrefix(options.Name))) {
         throw Base::ArgumentError(Base::Format("{0} cannot be part of a file's name", options.Name));
     }
     std::filesystem::create_directories(options.Output);
@@ -87,9 +103,20 @@ ResInfoSet Build(const Options& options) {
         publish(image.filename(), MakePackage({Base::ReadAllBytes(image)}), {"AOT"});
     }
     const Base::Bytes listPackage = textPackage(list.ToString());
-    const int version = options.Version.value_or(versionOf(listPackage));
-    Base::ReplaceFile(options.Output / (listPrefix + Base::ToText(version)), listPackage);
+    const int version = options.Version ? *options.Version : nextVersion(options.Output, options.Name, listPackage);
+    Base::ReplaceFile(options.Output / listName(options.Name, version), listPackage);
     return list;
+}
+
+int LatestVersion(const std::filesystem::path& site, std::string_view name) {
+    const std::string prefix = listPrefix(name);
+    int latest = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(site)) {
+        if (const std::string file = entry.path().filename(); file.starts_with(prefix)) {
+            latest = std::max(latest, Base::ParseNumber<int>(file.substr(prefix.size())).value_or(0));
+        }
+    }
+    return latest;
 }
 
 } // namespace Pack

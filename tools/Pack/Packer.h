@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
 
 // Makes what the client downloads. The keys are "SysDataKey" and "AssetBundleKey" of the loaded `Base::Settings`.
 // Failures are thrown as `Base::Error`.
@@ -19,7 +20,9 @@ struct Options {
     std::vector<std::filesystem::path> AotImages;
     /// The name of the version record and the server's resource version, which make up the list's file name.
     /// Clients cache a list by that name for good, so a version must never be used again for other content. If none is
-    /// given, it is derived from the content; such versions are in no order.
+    /// given, a list that differs from the newest in `Output` takes a higher version than any there, and than any
+    /// packed in an earlier second, so that the newest pack is the one served even into a folder emptied meanwhile.
+    /// The same content as the newest list keeps its version.
     std::string Name;
     std::optional<int> Version;
     /// The folder that the resource server serves.
@@ -30,6 +33,9 @@ struct Options {
 /// "list.<name>.<version>", whose records it returns. Unchanged input gives unchanged ids. Files of earlier versions
 /// are left in place for the clients that still use them.
 Tech::Velk::Data::ResInfoSet Build(const Options& options);
+
+/// The highest version among the lists of `name` in `site`, which the development server announces; 0 if none.
+int LatestVersion(const std::filesystem::path& site, std::string_view name);
 
 /// A package: a zip archive of the entries "1", "2" and so on, scrambled as a whole.
 Base::Bytes MakePackage(const std::vector<Base::Bytes>& entries);

@@ -2,6 +2,7 @@
 
 #include "Base/Files.h"
 #include "Base/Settings.h"
+#include "DevServer/GameService.h"
 #include "Plugins/NativeZip/NativeZipUtils.h"
 #include "Support/EngineTest.h"
 #include "Support/Paths.h"
@@ -77,18 +78,25 @@ TEST_F(PackerTest, AnotherRunIntoACleanFolderChangesOnlyTheIdsOfWhatChanged) {
     }
 }
 
-TEST_F(PackerTest, DerivedVersionFollowsTheContentAndNotTheClock) {
+TEST_F(PackerTest, EachPackIntoOneFolderIsTheOneTheDevelopmentServerServes) {
     Options input = Input;
     input.Version.reset();
-    const auto listsAfterBuild = [&] {
-        Build(input);
-        return Utils::IOUtils::FindFiles(input.Output, false, "list.*").size();
+    const DevServer::GameService server("http://127.0.0.1/", input.Output, [](const std::string&) {});
+    const auto served = [&] {
+        return entryOf(Base::ToBytes(server.Answer({.Path = "/res/list.demo.latest"}).Body), "1");
     };
-    listsAfterBuild();
+    const auto lists = [&] { return Utils::IOUtils::FindFiles(input.Output, false, "list.*").size(); };
+
+    // The third has the first one's content again, which must not bring back the second.
+    for (const char* script : {"a.so", "changed", "a.so"}) {
+        PutFile(Dir / "a.so", script);
+        EXPECT_EQ(served(), Build(input).ToString()) << script;
+    }
+    EXPECT_EQ(lists(), 3U);
+
     Base::Clock::Advance(std::chrono::hours(1));
-    EXPECT_EQ(listsAfterBuild(), 1U);
-    PutFile(Dir / "a.so", "changed");
-    EXPECT_EQ(listsAfterBuild(), 2U);
+    EXPECT_EQ(served(), Build(input).ToString());
+    EXPECT_EQ(lists(), 3U) << "The same content keeps its version";
 }
 
 TEST_F(PackerTest, WhatTheClientCouldNotLoadIsRefused) {
