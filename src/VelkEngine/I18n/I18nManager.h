@@ -13,7 +13,21 @@ namespace Tech::Velk::Orvan::I18n {
 
 /// The application's texts in the current language. Main thread only.
 ///
-///     label->SetText(I18nManager::GetString("progress", done, total)); // "{0} of {1}"
+///     label->Content = I18nManager::GetString("progress", done, total); // "{0} of {1}"
+///
+/// A table is a `CSVData` whose row 0 names the columns: the keys' column first, then one column for each language,
+/// named as `Lang` names it ("en", "fr"; the client starts in the system's language). Its first record, which has the
+/// key "language" by convention and may repeat in every table, gives each language's name in that language. A script
+/// adds its own texts, in an asset "texts.csv" of its bundle, to those of the client:
+///
+///     key,en,fr
+///     language,English,Français
+///     progress,{0} of {1},{0} sur {1}
+///
+///     I18nManager::Init(I18nManager::Lang(), CSVData(AssetBus::LoadText("texts").value(), 1, 0));
+///
+/// Cells follow the usual CSV rules: a text with a comma, a double quote or a line break is quoted, and a quote in it
+/// doubled. The two characters "\n" in a cell are turned into a line feed by `GetFormatString`.
 class I18nManager {
 public:
     I18nManager() = delete;
