@@ -1,5 +1,8 @@
 # Every outside library. scripts/setup installs the Debian packages that hold them.
 
+# Global, so that a game which adds the client as a folder of its build can link against the client's libraries.
+set(CMAKE_FIND_PACKAGE_TARGETS_GLOBAL ON)
+
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
@@ -13,11 +16,11 @@ find_package(nlohmann_json REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(ZLIB REQUIRED)
 
-pkg_check_modules(dw REQUIRED IMPORTED_TARGET libdw)
-pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET libpcre2-8)
-pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
-pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
+pkg_check_modules(dw REQUIRED IMPORTED_TARGET GLOBAL libdw)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+pkg_check_modules(pcre2 REQUIRED IMPORTED_TARGET GLOBAL libpcre2-8)
+pkg_check_modules(sdl REQUIRED IMPORTED_TARGET GLOBAL sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(zip REQUIRED IMPORTED_TARGET GLOBAL libzip)
 
 # For the Java bridge and its tests. Nothing that the desktop client links uses them.
 find_package(Java REQUIRED COMPONENTS Development)

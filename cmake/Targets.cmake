@@ -28,6 +28,8 @@ function(velk_add_script name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${name} SHARED ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_LIBRARIES})
+    # The standard that the headers are written in, also in a game's own build, which has none of the client's flags.
+    target_compile_features(${name} PRIVATE cxx_std_20)
     # Neither the client nor another script may find it on disk: it must come with the download.
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/linked
                                              SKIP_BUILD_RPATH ON)

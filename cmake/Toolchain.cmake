@@ -33,8 +33,8 @@ add_compile_options(-gline-tables-only -gdwarf-aranges)
 
 # A log record is tagged by the path of its source file, which must not depend on where the checkout lies.
 # ccache may hand the compiler relative paths, hence the second mapping.
-file(RELATIVE_PATH relativeRoot ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
-add_compile_options(-fmacro-prefix-map=${CMAKE_SOURCE_DIR}/=/Zemlox/Assets/
+file(RELATIVE_PATH relativeRoot ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=/Zemlox/Assets/
                     -fmacro-prefix-map=${relativeRoot}=/Zemlox/Assets/)
 
 add_link_options(-fuse-ld=lld)
