@@ -24,7 +24,7 @@ void print(std::string_view text) {
 }
 
 std::string serverUrl(std::string_view path) {
-    const std::string initUrl = Data::VerInfo::Load().InitURL;
+    const std::string initUrl = Velk::Zemlox::Data::VerInfo::Load().InitURL;
     return initUrl.substr(0, initUrl.rfind('/') + 1).append(path);
 }
 
@@ -36,7 +36,7 @@ Base::Task<> logFailure(Base::Task<> task) {
 
 Base::Task<> initResources() {
     const std::string remote = serverUrl("res/");
-    const std::string list = Base::Format("{0}list.{1}.latest", remote, Data::VerInfo::Load().Name);
+    const std::string list = Base::Format("{0}list.{1}.latest", remote, Velk::Zemlox::Data::VerInfo::Load().Name);
     if (!co_await Scenes::StartupStates::InitResources(list, remote)) {
         throw Base::IOError("Cannot fetch " + list);
     }
