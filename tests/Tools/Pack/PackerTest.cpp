@@ -90,12 +90,14 @@ TEST_F(PackerTest, EachPackIntoOneFolderIsTheOneTheDevelopmentServerServes) {
     // The third has the first one's content again, which must not bring back the second.
     for (const char* script : {"a.so", "changed", "a.so"}) {
         PutFile(Dir / "a.so", script);
-        EXPECT_EQ(served(), Build(input).ToString()) << script;
+        const std::string packed = Build(input).ToString();
+        EXPECT_EQ(served(), packed) << script;
     }
     EXPECT_EQ(lists(), 3U);
 
     Base::Clock::Advance(std::chrono::hours(1));
-    EXPECT_EQ(served(), Build(input).ToString());
+    const std::string packed = Build(input).ToString();
+    EXPECT_EQ(served(), packed);
     EXPECT_EQ(lists(), 3U) << "The same content keeps its version";
 }
 
