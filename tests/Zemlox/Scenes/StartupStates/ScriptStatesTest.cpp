@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"EntryIsMissing", "A,B", [](Entries& all) { all.pop_back(); }, "Bad game script script=B, dll=byte[], pdb="},
         {"ModuleIsCutShort", "A,B", [](Entries& all) { all[2].resize(all[2].size() / 2); }, "Bad script module"},
         {"ModuleIsJunk", "A,B", [](Entries& all) { all[0].assign(500, 'x'); }, "Bad script module"},
-        {"DependencyIsMissing", "B", [](Entries& all) { all = {all[2], all[3]}; }, "Bad script module: libTestCore"},
+        {"DependencyIsMissing", "B", [](Entries& all) { all = {all[2], all[3]}; }, "Bad script module B: libTestCore"},
         {"NoneIsNamed", "", [](Entries&) {}, "The version record names no script"},
     }),
     [](const auto& info) { return info.param.Name; });
