@@ -40,7 +40,9 @@ namespace VelkSdk::Plugins::NativeZip {}
 
 // Inside the application's namespace, and so inside every script's (`Velk::Zemlox::<Script>`), the framework's classes
 // go by their short names: `Log`, `MsgBus`, `SaveObjsArchive`, `VelkSDK`, `PluginAdjust`. Each still comes from its own
-// header. The application's own namespaces (`UI`, `Sys`, `Scenes`) are reached from there as they are.
+// header. The application's own namespaces (`UI`, `Sys`, `Scenes`, `Data`, `Utils`) are reached from there as they
+// are. Outside it, `using namespace Velk::Zemlox;` would set `Data` and `Utils` beside the framework's namespaces of
+// those names, and make them ambiguous: write a script inside its own namespace.
 namespace Velk::Zemlox {
 
 using namespace Tech::Velk::Algo::String;
@@ -80,5 +82,9 @@ using namespace Tech::Velk::SDK::Orvan;
 using namespace Tech::Velk::SDK::Orvan::Data;
 using namespace VelkSdk;
 using namespace VelkSdk::Plugins::NativeZip;
+
+// Both `Tech::Velk::Orvan` and `VelkSdk` hold a namespace `Plugins`; in a script, `Plugins::PluginAdjust` means the
+// plug-ins' own.
+namespace Plugins = Tech::Velk::Orvan::Plugins;
 
 } // namespace Velk::Zemlox
