@@ -28,8 +28,15 @@ function(velk_add_script name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${name} SHARED ${arg_SOURCES})
     target_link_libraries(${name} PUBLIC ${arg_LIBRARIES})
-    # The standard that the headers are written in, also in a game's own build, which has none of the client's flags.
+    # What the client's flags give its own scripts, also in a game's own build, which has none of them: the standard
+    # that the headers are written in, line tables for the call stacks in the log, and the application's log tag,
+    # for which the game's folder stands in for the client's.
     target_compile_features(${name} PRIVATE cxx_std_20)
+    target_compile_options(${name} PRIVATE -gline-tables-only -gdwarf-aranges)
+    cmake_path(IS_PREFIX Zemlox_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE inClient)
+    if(NOT inClient)
+        target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=/Zemlox/Assets/)
+    endif()
     # Neither the client nor another script may find it on disk: it must come with the download.
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/linked
                                              SKIP_BUILD_RPATH ON)
