@@ -5,11 +5,23 @@
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkLite/Logger/Log.h"
 
+#include <algorithm>
+
 namespace Tech::Velk::Orvan::Assets {
 namespace {
 
 /// Long enough that a screen which is opened again finds its bundle still open.
 constexpr std::chrono::seconds IdleTime(10);
+
+/// A scene's placeholder has no asset object.
+const Base::Type& typeOf(const AssetInstance& instance) {
+    const bool isPlaceholder = instance.Asset().GetIdentity() == 0;
+    return isPlaceholder ? Base::Type::Of<Host::SceneAsset>() : instance.Asset()->GetType();
+}
+
+bool isDestroyed(const AssetInstance& instance) {
+    return instance.Asset().GetIdentity() != 0 && !instance.Asset();
+}
 
 bool checkName(const std::string& name) {
     if (name.empty()) {
@@ -72,34 +84,52 @@ std::shared_ptr<AssetRef> AssetBundleWrapper::getAsset(const std::string& name, 
     if (!bundle_) {
         return nullptr;
     }
-    const Base::Type& sceneType = Base::Type::Of<Host::SceneAsset>();
     const Base::Type& wanted = assetType ? *assetType : Base::Type::Of<Host::Object>();
-
-    if (const auto found = instances_.find(name); found != instances_.end()) {
-        AssetInstance& instance = *found->second;
-        const bool isPlaceholder = instance.Asset().GetIdentity() == 0;
-        if (isPlaceholder || instance.Asset()) {
-            const Base::Type& actual = isPlaceholder ? sceneType : instance.Asset()->GetType();
-            if (actual.IsA(wanted) || orOtherType) {
-                return instance.NewRef();
-            }
-            Log::Error("Cannot convert asset instance {0} to expected type {1}", actual, wanted);
-            return nullptr;
-        }
-        instance.Dispose(); // Someone has destroyed its asset.
+    disposeDestroyed(name);
+    if (const auto instance = cached(name, wanted)) {
+        return instance->NewRef();
     }
-
-    const auto asset = wanted == sceneType ? nullptr : takeOut(name, wanted, orOtherType);
-    if (!asset && wanted != sceneType) {
+    if (wanted == Base::Type::Of<Host::SceneAsset>()) {
+        return keep(name, nullptr); // A scene is opened by name, through the engine's scene loading.
+    }
+    const auto asset = takeOut(name, wanted, orOtherType);
+    if (!asset) {
         checkUnload(); // The bundle may have been opened for this request alone.
         return nullptr;
     }
-    const auto instance = Base::New<AssetInstance>(name, asset, [self = Base::Shared(this)](AssetInstance& gone) {
-        self->instances_.erase(gone.Name());
-        self->checkUnload();
-    });
-    instances_[name] = instance;
+    // One given in the stead of the type asked for may be held already.
+    const auto instance = cached(name, asset->GetType());
+    return instance ? instance->NewRef() : keep(name, asset);
+}
+
+std::shared_ptr<AssetInstance> AssetBundleWrapper::cached(const std::string& name, const Base::Type& type) const {
+    const auto [first, last] = instances_.equal_range(name);
+    const auto found = std::find_if(first, last, [&](const auto& entry) { return typeOf(*entry.second).IsA(type); });
+    return found == last ? nullptr : found->second;
+}
+
+std::shared_ptr<AssetRef> AssetBundleWrapper::keep(const std::string& name, Host::Ref<Host::Object> asset) {
+    const auto instance =
+        Base::New<AssetInstance>(name, std::move(asset), [self = Base::Shared(this)](const AssetInstance& gone) {
+            std::erase_if(self->instances_, [&](const auto& entry) { return entry.second.get() == &gone; });
+            self->checkUnload();
+        });
+    instances_.emplace(name, instance);
     return instance->NewRef();
+}
+
+/// Someone has destroyed their assets. Their tokens no longer keep the bundle open.
+void AssetBundleWrapper::disposeDestroyed(const std::string& name) {
+    std::vector<std::shared_ptr<AssetInstance>> destroyed;
+    const auto [first, last] = instances_.equal_range(name);
+    for (auto entry = first; entry != last; ++entry) {
+        if (isDestroyed(*entry->second)) {
+            destroyed.push_back(entry->second);
+        }
+    }
+    for (const auto& instance : destroyed) {
+        instance->Dispose();
+    }
 }
 
 Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, const Base::Type& type, bool orOtherType) {
@@ -117,7 +147,12 @@ Host::Ref<Host::Object> AssetBundleWrapper::takeOut(const std::string& name, con
             spoilCheck_ = closeIfSpoiled();
         }
     } else if (!asset) {
-        Log::Error("Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
+        // Held as another type, the name is refused as the wrong one.
+        if (const auto other = cached(name, Base::Type::Of<Host::Object>())) {
+            Log::Error("Cannot convert asset instance {0} to expected type {1}", typeOf(*other), type);
+        } else {
+            Log::Error("Cannot find Asset:{0} in AssetBundle: {1}", name, name_);
+        }
     }
     return asset;
 }

@@ -47,7 +47,8 @@ public:
     std::shared_ptr<AssetBundleRef> GetRef(std::string owner);
     Base::Task<std::shared_ptr<AssetBundleRef>> GetRefAsync(std::string owner);
 
-    /// A new token of the asset, or null. A null `assetType` means any asset. For `Host::SceneAsset` the token has no
+    /// A new token of the asset, or null. A null `assetType` means any asset. Assets of one name and different types,
+    /// such as a sprite and a template, are each counted on their own. For `Host::SceneAsset` the token has no
     /// asset: it keeps the bundle open for `Host::AssetBundle::LoadScene`. With `orOtherType`, a name that the bundle
     /// holds only as another type gives that asset, whose conversion the caller then reports.
     std::shared_ptr<AssetRef> GetAsset(const std::string& name, const Base::Type* assetType, bool orOtherType = false);
@@ -82,6 +83,9 @@ private:
 
     std::shared_ptr<AssetBundleRef> newRef(std::string owner);
     std::shared_ptr<AssetRef> getAsset(const std::string& name, const Base::Type* assetType, bool orOtherType);
+    std::shared_ptr<AssetInstance> cached(const std::string& name, const Base::Type& type) const;
+    std::shared_ptr<AssetRef> keep(const std::string& name, Host::Ref<Host::Object> asset);
+    void disposeDestroyed(const std::string& name);
     Host::Ref<Host::Object> takeOut(const std::string& name, const Base::Type& type, bool orOtherType);
     Host::Ref<Host::Object> findInDependencies(std::string_view name, const Base::Type& type);
 
@@ -91,7 +95,9 @@ private:
     std::string name_;
     std::vector<std::string> deps_;
     std::shared_ptr<Host::AssetBundle> bundle_;
-    std::map<std::string, std::shared_ptr<AssetInstance>> instances_;
+    /// By name, in the order taken out. A name may have one instance of each type, since a bundle may hold, say, a
+    /// sprite and a template of one name.
+    std::multimap<std::string, std::shared_ptr<AssetInstance>> instances_;
     /// The owners of the live holds, the oldest first.
     std::map<Base::Identity, std::string> refs_;
     /// Filled only while the bundle is open.

@@ -120,6 +120,39 @@ TEST_F(AssetBundleStoreTest, CachedAssetIsRefusedAsAnotherTypeAndReloadedOnceDes
     EXPECT_EQ(Store::Dump(), "ui:\n\tnote (1)\n");
 }
 
+TEST_F(AssetBundleStoreTest, AssetsOfOneNameAndTwoTypesAreHeldAndReleasedEachOnItsOwn) {
+    const std::string picture(Base::AsText(Host::NewAsset<Host::Texture2D>(1, 1)->EncodePng()));
+    AddBundle("props", {{"Gem.png", picture}, {"Gem.scenode", "{}"}});
+    const Base::Type* const spriteType = &Base::Type::Of<Host::Sprite>();
+    const Base::Type* const templateType = &Base::Type::Of<Host::Scenode>();
+    const auto sprite = Store::Load("gem", spriteType);
+    const auto shape = Store::Load("gem", templateType);
+    const auto sameSprite = Store::Load("gem", spriteType);
+    ASSERT_TRUE(sprite && shape && sameSprite);
+    EXPECT_TRUE(sprite->AsSprite());
+    EXPECT_TRUE(shape->AsScenode());
+    EXPECT_EQ(sameSprite->Asset(), sprite->Asset());
+    EXPECT_EQ(Store::Dump(), "props:\n\tgem (2)\n\tgem (1)\n");
+    EXPECT_EQ(Store::Load("gem", &Base::Type::Of<Host::Font>()), nullptr);
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Cannot convert asset instance Host.Sprite to expected type Host.Font"));
+
+    sprite->Dispose();
+    sameSprite->Dispose();
+    RunFor(12s);
+    EXPECT_EQ(Store::Dump(), "props:\n\tgem (1)\n");
+    EXPECT_TRUE(shape->AsScenode());
+
+    const auto spriteAgain = Store::Load("gem", spriteType);
+    shape->Dispose();
+    RunFor(12s);
+    EXPECT_TRUE(spriteAgain->AsSprite());
+    EXPECT_EQ(Store::Dump(), "props:\n\tgem (1)\n");
+    spriteAgain->Dispose();
+    RunFor(12s);
+    EXPECT_EQ(Store::Dump(), "");
+    EXPECT_FALSE(spriteAgain->Asset());
+}
+
 TEST_F(AssetBundleStoreTest, SceneTokensKeepTheBundleOpenForLoadingByName) {
     AddBundle("town", {{"Town.scene", R"({"Children": [{"Name": "Well"}]})"}});
     const auto first = Store::Load("town", &Base::Type::Of<Host::SceneAsset>());
