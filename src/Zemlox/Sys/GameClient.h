@@ -7,7 +7,7 @@ namespace Velk::Zemlox::Sys {
 
 /// The way to the game server: signed JSON requests, one at a time.
 ///
-///     if (const auto answer = co_await SysConst::GameClient->Request(OpBuy, "item", item, "count", 2)) { ... }
+///     if (const auto answer = co_await Sys::SysConst::GameClient->Request(OpBuy, "item", item, "count", 2)) { ... }
 class GameClient : public TextQueueClient {
 public:
     static constexpr int OP_FLOW = 1000;

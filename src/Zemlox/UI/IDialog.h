@@ -27,21 +27,25 @@ constexpr bool HasFlag(DialogProp props, DialogProp flag) {
     return (props | flag) == props;
 }
 
-/// A screen on the stack of `UIManager`. It overrides only what it needs:
+/// A screen on the stack of `UIManager`. It overrides only what it needs; in a script's own namespace:
 ///
-///     class ShopDialog : public IDialog {
+///     class ShopDialog : public UI::IDialog {
 ///     public:
 ///         Host::Ref<Host::Text> title;
 ///
-///         void OnShow() override { title->Content = "Shop"; }
-///         void OnClick_Close() { UIManager::Close(this); }
+///         void OnShow() override {
+///             if (title) { // empty if the view did not load
+///                 title->Content = "Shop";
+///             }
+///         }
+///         void OnClick_Close() { UI::UIManager::Close(this); }
 ///     };
 ///
 ///     DESCRIBE_TYPE(ShopDialog) {
-///         type.Field(MEMBER(title), UIComAttribute("Title")).Method(MEMBER(OnClick_Close));
+///         type.Field(MEMBER(title), UI::UIComAttribute("Title")).Method(MEMBER(OnClick_Close));
 ///     }
 ///
-///     UIManager::Open(Base::New<ShopDialog>());
+///     void OpenShop() { UI::UIManager::Open(Base::New<ShopDialog>()); }
 ///
 /// The view's root is stretched over the safe area, or over the canvas with `FullScreen`, whatever size its template
 /// gives it; a smaller panel is a child of the root. The marked fields are filled before `OnCreate`. An object may be

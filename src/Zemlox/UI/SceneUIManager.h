@@ -7,7 +7,7 @@ namespace Velk::Zemlox::UI {
 
 /// Shows labels over objects of the world.
 ///
-///     SceneUIManager::Open(hero, Base::New<NamePlate>("Ada"));
+///     UI::SceneUIManager::Open(hero, Base::New<NamePlate>("Ada"));
 ///
 /// A label stays where the main camera shows its object, is hidden while the object is inactive, and closes when the
 /// object is destroyed. Main thread only.

@@ -9,7 +9,7 @@ namespace Velk::Zemlox::UI {
 
 /// Shows one tooltip at a time, in a frame with an arrow that points at its target.
 ///
-///     void OnClick_Sword(Host::Ref<Host::Scenode> icon) { TipsManager::Open(icon, Base::New<ItemTip>("Sword")); }
+///     void OnClick_Sword(Host::Ref<Host::Scenode> icon) { UI::TipsManager::Open(icon, Base::New<ItemTip>("Sword")); }
 ///
 /// The tip keeps to its side of the target, and slides along it to stay on the canvas. Any press that the input
 /// recognisers report closes it. Main thread only.

@@ -19,8 +19,8 @@ enum class UIComNodeType {
 
 /// Marks a dialog's field, a `Host::Ref` of a component, to be filled from its view:
 ///
-///     type.Field(MEMBER(title), UIComAttribute("Title"));
-///     type.Field(MEMBER(price), UIComAttribute("Buy", UIComNodeType::Children));
+///     type.Field(MEMBER(title), UI::UIComAttribute("Title"));
+///     type.Field(MEMBER(price), UI::UIComAttribute("Buy", UI::UIComNodeType::Children));
 ///
 /// A component that is not found is logged, and the field keeps its value.
 struct UIComAttribute {
