@@ -85,6 +85,9 @@ TEST_F(AssetBusTest, TemplateTextAndBytesAreFoundBesideOtherAssetsOfTheirName) {
     const std::string picture(Base::AsText(Host::NewAsset<Host::Texture2D>(1, 1)->EncodePng()));
     Support::AddBundle("props", {{"Gem.png", picture}, {"Gem.scenode", "{}"}, {"Gem.txt", "shiny"}});
 
+    // Held throughout, so that each typed load below meets an asset of its name that is not of its type.
+    const auto sprite = AssetBus::LoadSprite("gem");
+    ASSERT_TRUE(sprite);
     const auto placed = AssetBus::LoadScenode("gem");
     ASSERT_TRUE(placed);
     placed->Dispose();
@@ -95,8 +98,6 @@ TEST_F(AssetBusTest, TemplateTextAndBytesAreFoundBesideOtherAssetsOfTheirName) {
     placedLater->Dispose();
     EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadTextAsync("gem")), "shiny");
     EXPECT_EQ(Support::RunUntilDone(AssetBus::LoadBinAsync("gem")), Base::ToBytes("shiny"));
-    const auto sprite = AssetBus::LoadSprite("gem");
-    ASSERT_TRUE(sprite);
     sprite->Dispose();
     EXPECT_THAT(Logs().Errors(), IsEmpty());
 }
