@@ -1,5 +1,6 @@
 #include "VelkEngine/Utils/WebUtils.h"
 
+#include "Base/Delegate.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -60,9 +61,10 @@ Base::Task<WebRequestResult> executeWebRequest(Host::WebQuery query, WebProgress
 
 Base::Task<WebRequestResult> requestWithRetries(Call call, int retries) {
     createCacheFolderOnce();
-    // Shared, not copied, so that a callback which keeps state sees every attempt.
-    const auto report = [onProgress = Base::New<WebProgress>(std::move(call.OnProgress))](float progress) {
-        Velk::Sys::SafeCall::ExectueAction(*onProgress, progress);
+    // A delegate, whose copies share one callable: the guard holds a copy for the length of each call, and a callback
+    // that keeps state must see every call of every attempt.
+    const auto report = [onProgress = Base::Delegate<void(float)>(std::move(call.OnProgress))](float progress) {
+        Velk::Sys::SafeCall::ExectueAction(onProgress, progress);
     };
     WebRequestResult result;
     for (int attempt = 0; attempt < std::max(retries, 1); ++attempt) {

@@ -77,6 +77,25 @@ TEST_F(Web, ProgressRisesToOneEvenIfTheCallbackThrows) {
     EXPECT_THAT(Logs().Errors(), SizeIs(1));
 }
 
+// Such as a script's `mutable` lambda that remembers the last figure it showed.
+TEST_F(Web, ProgressCallbackThatKeepsStateKeepsItFromCallToCall) {
+    const auto sawHalf = std::make_shared<std::atomic<bool>>(false);
+    Server.On("/", {.Body = "12345678", .Midway = [sawHalf] { sawHalf->wait(false); }});
+    std::vector<int> counts;
+    const auto task = WebUtils::Get(Server.Url(), {}, [&counts, sawHalf, count = 0](float progress) mutable {
+        counts.push_back(++count);
+        if (progress == 0.5F) {
+            *sawHalf = true;
+            sawHalf->notify_all();
+        }
+    });
+    RunUntilDone(task);
+    ASSERT_THAT(counts, SizeIs(testing::Ge(2U)));
+    for (std::size_t index = 0; index < counts.size(); ++index) {
+        EXPECT_EQ(counts[index], static_cast<int>(index) + 1);
+    }
+}
+
 TEST_F(Web, TheCacheAnswersUntilItsEntryIsEmptyOrRemoved) {
     EXPECT_EQ(WebUtils::GetSHA256Hash("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     const auto file = Host::Device::DataDir() / "web_cache" / WebUtils::GetSHA256Hash(Server.Url("/?v=1"));
