@@ -13,7 +13,7 @@ Base::Task<std::optional<Base::Bytes>> ResDownItem::Task(ResProgress onProgress)
 
 void ResDownItem::SetProgress(float progress) {
     // A copy, because a callback may join the download.
-    for (const ResProgress& callback : std::vector(onProgress_)) {
+    for (const KeptResProgress& callback : std::vector(onProgress_)) {
         Sys::SafeCall::ExectueAction(callback, info_->Size, progress, info_->Name);
     }
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     std::shared_ptr<Data::ResInfo> info_;
-    std::vector<ResProgress> onProgress_;
+    std::vector<KeptResProgress> onProgress_;
     Base::TaskSource<std::optional<Base::Bytes>> result_;
 };
 

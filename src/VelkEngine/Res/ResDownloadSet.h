@@ -43,7 +43,7 @@ private:
 
     Load load_;
     Data::ResInfoList infos_;
-    ResProgress onProgress_;
+    KeptResProgress onProgress_;
     bool keepData_;
     std::int64_t totalSize_ = 0;
     /// The bytes received so far, by id.

@@ -121,6 +121,35 @@ TEST_F(ResTest, CollectionFetchesWhatIsUnsolvedAndSumsItsProgress) {
     EXPECT_EQ(reports, (Reports{{0, 1}}));
 }
 
+// Such as a script's `mutable` lambda that remembers the last figure it showed.
+TEST_F(ResTest, ProgressCallbackThatKeepsStateKeepsItFromCallToCall) {
+    const std::map<std::string, std::string> files = {{"a", "12345678"}, {"b", "87654321"}};
+    Publish(files);
+    const auto wasCalled = std::make_shared<std::atomic<bool>>(false);
+    for (const auto& [name, content] : files) {
+        // Halfway, the body waits for a first report, so that there are more to come.
+        Server.On(PathOf(name), {.Body = content, .Midway = [wasCalled] { wasCalled->wait(false); }});
+    }
+    std::vector<int> counts;
+    const ResProgress counting = [&counts, wasCalled, count = 0](std::int64_t, float) mutable {
+        counts.push_back(++count);
+        *wasCalled = true;
+        wasCalled->notify_all();
+    };
+    const auto expectCounted = [&](const char* what) {
+        EXPECT_THAT(counts, testing::SizeIs(testing::Ge(2U))) << what;
+        for (std::size_t index = 0; index < counts.size(); ++index) {
+            EXPECT_EQ(counts[index], static_cast<int>(index) + 1) << what;
+        }
+        counts.clear();
+        *wasCalled = false;
+    };
+    RunUntilDone(ResBus::Download(std::vector<std::string>{"a"}, counting));
+    expectCounted("a collection");
+    RunUntilDone(ResBus::Load("b", counting));
+    expectCounted("one resource");
+}
+
 TEST_F(ResTest, CachedCollectionReportsNoProgressUntilItCompletes) {
     Publish({{"a", "alpha"}, {"b", "beta"}});
     Support::PutFile(CacheFile("a"), "alpha");
