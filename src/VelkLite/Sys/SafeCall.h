@@ -18,7 +18,9 @@ namespace Tech::Velk::Sys {
 ///     const bool mayClose = SafeCall::ExectueFunc(onClose, reason, true); // The default result.
 ///
 /// A callback is a lambda, a function pointer, a `std::function`, a `Base::Delegate` or null. A copy of it is held for
-/// the length of the call, so a callback may replace or clear itself, as a one-shot member does. Any thread.
+/// the length of the call, so a callback may replace or clear itself, as a one-shot member does. So a `mutable` lambda
+/// changes its copy's captures, not its own: keep state that must last from call to call in a `Base::Delegate`, whose
+/// copies share one callable, or outside the lambda. Any thread.
 class SafeCall {
 public:
     SafeCall() = delete;
