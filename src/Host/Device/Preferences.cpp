@@ -7,14 +7,15 @@
 #include "Host/Device/Device.h"
 
 #include <map>
+#include <optional>
 
 namespace Host {
 namespace {
 
 using ValueMap = std::map<std::string, std::string, std::less<>>;
 
-ValueMap readValues(const std::filesystem::path& file) {
-    const Base::Json json = Base::ParseJson(Base::ReadAllText(file));
+ValueMap decode(const std::string& text) {
+    const Base::Json json = Base::ParseJson(text);
     if (!json.is_object()) {
         throw Base::FormatError("expected an object");
     }
@@ -27,24 +28,36 @@ ValueMap readValues(const std::filesystem::path& file) {
 
 struct State {
     State() {
-        if (const auto error = Base::Try([&] { Values = exists(File) ? readValues(File) : ValueMap(); })) {
-            Base::ReportUnhandled(Base::IOError(Base::Format("Cannot read the preferences in {0}", File), *error));
-            IsFileUnread = true;
-            Base::TryOrReport([&] { KeepUnreadFile(); });
+        // The form of `exists` that throws when it cannot tell: a file wrongly taken for missing would be overwritten.
+        std::optional<std::string> text;
+        const auto readText = [&] { text = exists(File) ? std::optional(Base::ReadAllText(File)) : std::nullopt; };
+        // Twice, since a passing fault of the disk must not cost the player what the file holds.
+        if (const auto error = Base::Try(readText) ? Base::Try(readText) : std::nullopt) {
+            // A fault of the disk is no sign of damage: the file may be sound.
+            Base::ReportUnhandled(Base::IOError(
+                Base::Format("Cannot read the preferences in {0}, which are kept as they are", File), *error));
+            IsFileUnreadable = true;
+        } else if (const auto damage = text ? Base::Try([&] { Values = decode(*text); }) : std::nullopt) {
+            Base::ReportUnhandled(Base::IOError(Base::Format("Cannot read the preferences in {0}", File), *damage));
+            IsFileDamaged = true;
+            Base::TryOrReport([&] { KeepDamagedFile(); });
         }
     }
 
-    void KeepUnreadFile() {
-        if (IsFileUnread && exists(File)) {
+    void KeepDamagedFile() {
+        if (IsFileDamaged && exists(File)) {
             Base::MoveAside(File);
         }
-        IsFileUnread = false;
+        IsFileDamaged = false;
     }
 
     const std::filesystem::path File = Device::DataDir() / "preferences.json";
     ValueMap Values;
+    /// The disk did not give the file. Until a later run reads it, nothing is saved over it: what it holds is missing
+    /// here, and the records that list other records would list only their part.
+    bool IsFileUnreadable = false;
     /// Nothing is saved until such a file is out of the way.
-    bool IsFileUnread = false;
+    bool IsFileDamaged = false;
 };
 
 State& state() {
@@ -72,7 +85,11 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
-    state().KeepUnreadFile();
+    if (state().IsFileUnreadable) {
+        throw Base::IOError(
+            Base::Format("The preferences in {0} could not be read, and are not saved over this run", state().File));
+    }
+    state().KeepDamagedFile();
     Base::ReplaceFile(state().File, Base::AsBytes(Base::JsonText(Base::Json(state().Values), 2)));
 }
 

@@ -99,5 +99,29 @@ TEST_F(Prefs, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {
     EXPECT_THAT(reported.Messages, Contains(StartsWith("Cannot read the preferences")));
 }
 
+TEST_F(Prefs, AFileThatTheDiskFailsToGiveIsKeptAndNotSavedOver) {
+    Support::UnhandledErrors reported;
+    const std::string content = R"({"__keys__": "a", "a": "1"})";
+    Support::PutFile(File(), content);
+    {
+        const Support::FileFaults faults(File().parent_path(),
+                                         [](auto step, auto) { return step == "read" ? EIO : 0; });
+        EXPECT_FALSE(Host::Preferences::HasKey("a"));
+    }
+    Host::Preferences::SetString("b", "2");
+    EXPECT_THROW(Host::Preferences::Save(), Base::IOError);
+    EXPECT_EQ(Base::ReadAllText(File()), content);
+    EXPECT_FALSE(fs::exists(File().native() + ".damaged"));
+    EXPECT_THAT(reported.Messages, ElementsAre(StartsWith("Cannot read the preferences")));
+}
+
+TEST_F(Prefs, AFileThatTheDiskFailsToGiveOnceIsRead) {
+    Support::PutFile(File(), R"({"a": "1"})");
+    int reads = 0;
+    const Support::FileFaults faults(File().parent_path(),
+                                     [&](auto step, auto) { return step == "read" && reads++ == 0 ? EIO : 0; });
+    EXPECT_EQ(Host::Preferences::GetString("a"), "1");
+}
+
 } // namespace
 } // namespace Tech::Velk::Orvan::Persist
