@@ -126,19 +126,24 @@ std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std
             Log::Error("Cannot find data : {0}", file);
             return;
         }
-        Base::Bytes bytes = Base::ReadAllBytes(file);
-        if (key && bytes.size() < HeaderSize) {
-            Log::Error("Bad data size {0} : {1}", bytes.size(), file);
-            return;
-        }
-        Log::Debug("({0} bytes) <- {1}", bytes.size(), file);
-        text = ReadData(bytes, name, key);
+        text = DecodeDataFile(Base::ReadAllBytes(file), path, name, key);
     });
     if (error) {
         Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
                    mention(key));
     }
     return text;
+}
+
+std::optional<std::string> PersistUtils::DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,
+                                                        const DataKey& key) {
+    const fs::path file = fileIn(path, name);
+    if (key && bytes.size() < HeaderSize) {
+        Log::Error("Bad data size {0} : {1}", bytes.size(), file);
+        return std::nullopt;
+    }
+    Log::Debug("({0} bytes) <- {1}", bytes.size(), file);
+    return ReadData(bytes, name, key);
 }
 
 } // namespace Tech::Velk::Utils

@@ -44,6 +44,11 @@ public:
 
     static std::optional<std::string> ReadDataFile(std::string_view path, std::string_view name,
                                                    const DataKey& key = {});
+
+    /// The text of the file `name` in `path` from its content `bytes`, read by the caller: as `ReadDataFile` gives it,
+    /// but for a caller that tells a fault of the disk from damage.
+    static std::optional<std::string> DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,
+                                                     const DataKey& key = {});
 };
 
 } // namespace Tech::Velk::Utils

@@ -202,6 +202,25 @@ TEST_F(FileSource, AnUnreadRecordStaysInPlaceUntilItsReplacementIsWritten) {
     EXPECT_FALSE(fs::exists(folder_ / ".~unread/hero.damaged-2"));
 }
 
+TEST_F(FileSource, ARecordThatTheDiskFailsToGiveFailsTheFolderCheckAndOneThatFailsOnceIsRead) {
+    Put("hero", "level 99");
+    {
+        int reads = 0;
+        const Support::FileFaults once(
+            folder_, [&](auto operation, auto) { return operation == "read" && reads++ == 0 ? EIO : 0; });
+        const auto source = Open();
+        EXPECT_EQ(source->Get("hero"), "level 99");
+        EXPECT_FALSE(source->CheckFolder());
+    }
+    {
+        const Support::FileFaults always(folder_, [](auto operation, auto) { return operation == "read" ? EIO : 0; });
+        const auto source = Open();
+        EXPECT_FALSE(source->Has("hero"));
+        EXPECT_TRUE(source->CheckFolder());
+    }
+    EXPECT_EQ(Open()->Get("hero"), "level 99");
+}
+
 TEST_F(FileSource, ALeftoverTemporaryFileIsNoRecordAndIsClearedAway) {
     ASSERT_TRUE(Support::DieAtOperation(Open()->SavePath(), 3, [&] {
         PersistUtils::WriteDataFile(folder_.native(), "hero", "a text that takes two writes");

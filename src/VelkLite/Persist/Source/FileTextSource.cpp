@@ -13,17 +13,21 @@ using Utils::PersistUtils;
 
 FileTextSource::FileTextSource(std::string path, Utils::DataKey key)
     : savePath_(std::move(path)), key_(std::move(key)), unread_(std::make_shared<UnreadFiles>(savePath_)) {
-    loadError_ = Base::Try([&] { load(); });
+    std::optional<Base::Error> unreadable;
+    loadError_ = Base::Try([&] { unreadable = load(); });
     if (loadError_) {
         Log::Error(*loadError_, "Cannot load data folder : {0}", savePath_);
         unread_->AddAll();
+    } else {
+        loadError_ = std::move(unreadable);
     }
 }
 
-void FileTextSource::load() {
+std::optional<Base::Error> FileTextSource::load() {
     if (!Utils::IOUtils::CreateDir(savePath_)) {
         throw Base::IOError(Base::Format("Cannot create {0}", savePath_));
     }
+    std::optional<Base::Error> unreadable;
     // Not IOUtils::FindFiles: a listing that failed must not pass for an empty folder.
     for (const fs::directory_entry& entry : fs::directory_iterator(savePath_)) {
         std::string id = entry.path().filename();
@@ -31,12 +35,22 @@ void FileTextSource::load() {
         if (!IsValidId(id) || (!entry.is_regular_file(isUnknown) && !isUnknown)) {
             continue;
         }
-        if (auto text = PersistUtils::ReadDataFile(savePath_, id, key_)) {
+        Base::Bytes bytes;
+        const auto read = [&] { bytes = Base::ReadAllBytes(entry.path()); };
+        // Twice, since a passing fault of the disk must not leave a sound record out.
+        if (const auto error = Base::Try(read) ? Base::Try(read) : std::nullopt) {
+            Log::Error(*error, "Read data file error : {0}, path={1}, name={2}", error->Message(), savePath_, id);
+            unread_->Add(std::move(id));
+            if (!unreadable) {
+                unreadable = error;
+            }
+        } else if (auto text = PersistUtils::DecodeDataFile(std::move(bytes), savePath_, id, key_)) {
             Cache.emplace(std::move(id), *std::move(text));
         } else {
             unread_->Add(std::move(id));
         }
     }
+    return unreadable;
 }
 
 std::optional<Base::Error> FileTextSource::CheckFolder() const {

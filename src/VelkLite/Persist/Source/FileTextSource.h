@@ -26,8 +26,9 @@ public:
     const std::string& SavePath() const { return savePath_; }
     const Utils::DataKey& Key() const { return key_; }
 
-    /// Why the folder is of no use, if so: it could not be made or listed, or a trial write fails now. This waits for
-    /// the disk. To try again, make a new source.
+    /// Why the folder is of no use, if so: it could not be made or listed, the disk failed to give one of its records
+    /// (which is then left out, as a damaged one is), or a trial write fails now. This waits for the disk. To try
+    /// again, make a new source.
     [[nodiscard]] std::optional<Base::Error> CheckFolder() const;
 
     /// A plain file name that does not begin with `PersistUtils::ReservedPrefix` (".~").
@@ -41,7 +42,8 @@ protected:
 private:
     friend class TextFileDeleteTask;
 
-    void load();
+    /// The first failure of the disk to give a record, if any.
+    std::optional<Base::Error> load();
 
     const std::string savePath_;
     const Utils::DataKey key_;

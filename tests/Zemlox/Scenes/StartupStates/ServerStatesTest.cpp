@@ -2,9 +2,11 @@
 #include "Base/Settings.h"
 #include "Host/Ui/Canvas.h"
 #include "StartupTest.h"
+#include "Support/FileFaults/FileFaults.h"
 #include "VelkEngine/Assets/AssetBundleStore.h"
 #include "VelkEngine/Core/GameTime.h"
 #include "VelkEngine/Net/PacketBody.h"
+#include "VelkLite/Utils/PersistUtils.h"
 #include "Zemlox/Sys/GameClient.h"
 
 namespace Velk::Zemlox {
@@ -76,6 +78,22 @@ TEST_F(Startup, WaitsForAUsableDataFolderAndThenForANetwork) {
     Host::Device::SetNetworkReachable(true);
     ExpectGameToStart();
     EXPECT_EQ(SysConst::Runs, 1);
+}
+
+TEST_F(Startup, WaitsForADeviceIdentityThatTheDiskFailsToGive) {
+    const std::string ucid = "0123456789abcdef0123456789abcdef";
+    const fs::path sys = Host::Device::DataDir() / "sys";
+    fs::create_directories(sys);
+    ASSERT_TRUE(Tech::Velk::Utils::PersistUtils::WriteDataFile(sys.native(), "ucid", ucid, SysConst::SysDataKey()));
+    {
+        const Support::FileFaults faults(sys, [](auto operation, const fs::path& file) {
+            return operation == "read" && file.filename() == "ucid" ? EIO : 0;
+        });
+        StartUp();
+        EXPECT_EQ(WaitForCode(), 1001);
+    }
+    ExpectGameToStart();
+    EXPECT_EQ(SysConst::UCID, ucid);
 }
 
 struct BadAnswer {
