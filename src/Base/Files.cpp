@@ -117,6 +117,26 @@ std::string ReadAllText(const fs::path& file) {
     return readAll<std::string>(file);
 }
 
+std::optional<std::string> ReadTextIfAny(const fs::path& file) {
+    const auto read = [&]() -> std::optional<std::string> {
+        // Only a file known to be missing is missing.
+        std::error_code failure;
+        if (!fs::exists(file, failure)) {
+            if (failure) {
+                errno = failure.value();
+                fail("read", file);
+            }
+            return std::nullopt;
+        }
+        return readAll<std::string>(file);
+    };
+    try {
+        return read();
+    } catch (const IOError&) {
+        return read();
+    }
+}
+
 void ReplaceFile(const fs::path& file, ByteSpan content) {
     bool isGiven = false;
     ReplaceFile(file, [&] { return std::exchange(isGiven, true) ? ByteSpan() : content; });

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ Bytes ReadAllBytes(const std::filesystem::path& file);
 
 /// The file's bytes as they are, without decoding.
 std::string ReadAllText(const std::filesystem::path& file);
+
+/// The same, or nothing if there is no such file: for a file whose loss would cost what it holds. A failure to tell
+/// whether it exists, or to read it, is tried once more, so that a passing fault of the disk is taken neither for a
+/// missing file, which would be written over, nor for a damaged one.
+std::optional<std::string> ReadTextIfAny(const std::filesystem::path& file);
 
 /// The one way to write a file. Whenever the process or the power fails, `file` is left with either its old content
 /// or all of the new, and once this returns the new content is on the disk. The folder must exist.

@@ -28,11 +28,8 @@ ValueMap decode(const std::string& text) {
 
 struct State {
     State() {
-        // The form of `exists` that throws when it cannot tell: a file wrongly taken for missing would be overwritten.
         std::optional<std::string> text;
-        const auto readText = [&] { text = exists(File) ? std::optional(Base::ReadAllText(File)) : std::nullopt; };
-        // Twice, since a passing fault of the disk must not cost the player what the file holds.
-        if (const auto error = Base::Try(readText) ? Base::Try(readText) : std::nullopt) {
+        if (const auto error = Base::Try([&] { text = Base::ReadTextIfAny(File); })) {
             // A fault of the disk is no sign of damage: the file may be sound.
             Base::ReportUnhandled(Base::IOError(
                 Base::Format("Cannot read the preferences in {0}, which are kept as they are", File), *error));

@@ -35,14 +35,8 @@ OrderFile::OrderFile(std::string path, std::vector<std::string> keys) : path_(st
 }
 
 void OrderFile::load() {
-    // A file that is wrongly taken for missing would be overwritten: so this form of `exists`, which throws when it
-    // cannot tell.
     std::optional<std::string> text;
-    const auto readText = [&] {
-        text = std::filesystem::exists(path_) ? std::optional(Base::ReadAllText(path_)) : std::nullopt;
-    };
-    // Twice, since a passing fault of the disk should not hold the orders back until the next try.
-    if (const auto error = Base::Try(readText) ? Base::Try(readText) : std::nullopt) {
+    if (const auto error = Base::Try([&] { text = Base::ReadTextIfAny(path_); })) {
         // A fault of the disk is no sign of damage: the file may be sound, and hold paid orders.
         if (!std::exchange(isUnread_, true)) {
             Log::Error("[IAP] Cannot read the order file {0}, which is kept and read again later: {1}", path_,
