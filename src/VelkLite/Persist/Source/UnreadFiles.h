@@ -21,7 +21,8 @@ public:
     /// For a folder that could not be listed.
     void AddAll() { isAll_ = true; }
 
-    /// Call it before the file `name` is deleted. Keeps a copy of an unread file, or throws.
+    /// Call it before the file `name` is deleted. Keeps a copy of an unread file, or throws. A write of `name` that
+    /// waits is dropped, since the deletion is newer, and the writes of other names that wait are tried again.
     void Rescue(const std::string& name);
 
     /// Runs `write`, which replaces the file `name`, once a copy of an unread file is kept. While the copy cannot be
