@@ -33,7 +33,7 @@ public:
     Base::Task<> Download(Data::ResInfoList infos, ResProgress onProgress = nullptr);
 
     /// Deletes the resource's file if it does not match its id, and tells whether it did. The file is hashed on a
-    /// worker.
+    /// worker. One that a download is replacing, before the check or during it, is left to the download.
     Base::Task<bool> DiscardIfDamaged(std::shared_ptr<Data::ResInfo> info);
 
 private:
