@@ -35,16 +35,17 @@ std::optional<Base::Error> FileTextSource::load() {
         if (!IsValidId(id) || (!entry.is_regular_file(isUnknown) && !isUnknown)) {
             continue;
         }
-        Base::Bytes bytes;
-        const auto read = [&] { bytes = Base::ReadAllBytes(entry.path()); };
-        // Twice, since a passing fault of the disk must not leave a sound record out.
-        if (const auto error = Base::Try(read) ? Base::Try(read) : std::nullopt) {
+        std::optional<std::string> content;
+        if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(entry.path()); })) {
+            // Not taken for damage: the record may be sound.
             Log::Error(*error, "Read data file error : {0}, path={1}, name={2}", error->Message(), savePath_, id);
             unread_->Add(std::move(id));
             if (!unreadable) {
                 unreadable = error;
             }
-        } else if (auto text = PersistUtils::DecodeDataFile(std::move(bytes), savePath_, id, key_)) {
+        } else if (!content) {
+            continue; // Gone since the listing.
+        } else if (auto text = PersistUtils::DecodeDataFile(Base::ToBytes(*content), savePath_, id, key_)) {
             Cache.emplace(std::move(id), *std::move(text));
         } else {
             unread_->Add(std::move(id));
