@@ -1,8 +1,12 @@
 #include "Base/Error.h"
 
+#include "Support/UnhandledErrors.h"
+
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <latch>
+#include <memory>
 #include <thread>
 
 namespace Base {
@@ -28,20 +32,34 @@ TEST(Error, TheGuardCatchesAnythingThrown) {
     EXPECT_EQ(Try([] { throw 7; })->TypeName(), "int");
 }
 
+/// What a reporter under test tells, kept outside it: the reporter itself may be gone while it runs.
+struct ReportProbe {
+    std::latch IsReporting{1};
+    std::latch IsReplaced{1};
+    std::atomic<bool> IsReporterGone = false;
+    bool WasGoneDuringTheReport = false;
+};
+
 TEST(Error, AReporterReplacedWhileAnotherThreadReportsLivesUntilThatReportEnds) {
-    std::atomic<int> reports = 0;
-    const auto count = [&](const Error&) { ++reports; };
-    SetUnhandledReporter(count);
-    std::jthread reporter([] {
-        for (int i = 0; i < 1000; ++i) {
-            ReportUnhandled(IOError("far"));
-        }
+    ReportProbe probe;
+    struct Token {
+        ReportProbe& Probe;
+        ~Token() { Probe.IsReporterGone = true; }
+    };
+    SetUnhandledReporter([token = std::make_shared<Token>(probe)](const Error&) {
+        // Taken while the reporter is sure to exist.
+        ReportProbe& seen = token->Probe;
+        seen.IsReporting.count_down();
+        seen.IsReplaced.wait();
+        seen.WasGoneDuringTheReport = seen.IsReporterGone;
     });
-    for (int i = 0; i < 1000; ++i) {
-        SetUnhandledReporter(count);
-    }
+    std::jthread reporter([] { ReportUnhandled(IOError("far")); });
+    probe.IsReporting.wait();
+    Support::UnhandledErrors::Forbid();
+    probe.IsReplaced.count_down();
     reporter.join();
-    EXPECT_EQ(reports, 1000);
+    EXPECT_FALSE(probe.WasGoneDuringTheReport);
+    EXPECT_TRUE(probe.IsReporterGone);
 }
 
 } // namespace
