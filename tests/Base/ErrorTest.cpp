@@ -32,6 +32,22 @@ TEST(Error, TheGuardCatchesAnythingThrown) {
     EXPECT_EQ(Try([] { throw 7; })->TypeName(), "int");
 }
 
+TEST(Error, TheReporterMayBeReplacedWhileAnotherThreadReports) {
+    std::atomic<int> reports = 0;
+    const auto count = [&](const Error&) { ++reports; };
+    SetUnhandledReporter(count);
+    std::jthread reporter([] {
+        for (int i = 0; i < 1000; ++i) {
+            ReportUnhandled(IOError("far"));
+        }
+    });
+    for (int i = 0; i < 1000; ++i) {
+        SetUnhandledReporter(count);
+    }
+    reporter.join();
+    EXPECT_EQ(reports, 1000);
+}
+
 /// What a reporter under test tells, kept outside it: the reporter itself may be gone while it runs.
 struct ReportProbe {
     std::latch IsReporting{1};
