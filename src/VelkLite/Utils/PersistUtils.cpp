@@ -129,10 +129,14 @@ std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std
         text = DecodeDataFile(Base::ReadAllBytes(file), path, name, key);
     });
     if (error) {
-        Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
-                   mention(key));
+        logReadError(*error, path, name, key);
     }
     return text;
+}
+
+void PersistUtils::logReadError(const Base::Error& error, std::string_view path, std::string_view name,
+                                const DataKey& key) {
+    Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error.Message(), path, name, mention(key));
 }
 
 std::optional<std::string> PersistUtils::DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,

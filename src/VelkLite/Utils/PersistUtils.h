@@ -1,10 +1,15 @@
 #pragma once
 
 #include "Base/Bytes.h"
+#include "Base/Error.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace Tech::Velk::Persist::Source {
+class FileTextSource;
+} // namespace Tech::Velk::Persist::Source
 
 namespace Tech::Velk::Utils {
 
@@ -49,6 +54,13 @@ public:
     /// but for a caller that tells a fault of the disk from damage.
     static std::optional<std::string> DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,
                                                      const DataKey& key = {});
+
+private:
+    friend class Persist::Source::FileTextSource;
+
+    /// The error line of a file that `ReadDataFile` could not read, for all that read such files.
+    static void logReadError(const Base::Error& error, std::string_view path, std::string_view name,
+                             const DataKey& key);
 };
 
 } // namespace Tech::Velk::Utils

@@ -14,8 +14,10 @@ namespace Tech::Velk::Persist::Source {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Utils::PersistUtils;
@@ -214,9 +216,13 @@ TEST_F(FileSource, ARecordThatTheDiskFailsToGiveFailsTheFolderCheckAndOneThatFai
     }
     {
         const Support::FileFaults always(folder_, [](auto operation, auto) { return operation == "read" ? EIO : 0; });
+        logs_.Clear();
         const auto source = Open();
         EXPECT_FALSE(source->Has("hero"));
         EXPECT_TRUE(source->CheckFolder());
+        EXPECT_THAT(logs_.Errors(),
+                    ElementsAre(AllOf(StartsWith("Read data file error : "),
+                                      EndsWith(", path=" + folder_.native() + ", name=hero, key=byte[3]"))));
     }
     EXPECT_EQ(Open()->Get("hero"), "level 99");
 }

@@ -38,7 +38,7 @@ std::optional<Base::Error> FileTextSource::load() {
         std::optional<std::string> content;
         if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(entry.path()); })) {
             // Not taken for damage: the record may be sound.
-            Log::Error(*error, "Read data file error : {0}, path={1}, name={2}", error->Message(), savePath_, id);
+            PersistUtils::logReadError(*error, savePath_, id, key_);
             unread_->Add(std::move(id));
             if (!unreadable) {
                 unreadable = error;
