@@ -119,29 +119,27 @@ bool PersistUtils::WriteDataFile(std::string_view path, std::string_view name, s
 
 std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std::string_view name,
                                                       const DataKey& key) {
-    std::optional<std::string> text;
-    const auto error = Base::Try([&] {
-        const fs::path file = fileIn(path, name);
-        if (!fs::is_regular_file(file)) {
-            Log::Error("Cannot find data : {0}", file);
-            return;
-        }
-        text = DecodeDataFile(Base::ReadAllBytes(file), path, name, key);
-    });
-    if (error) {
-        logReadError(*error, path, name, key);
+    try {
+        return ReadDataFileOrThrow(path, name, key);
+    } catch (...) {
+        return std::nullopt; // Logged already.
     }
-    return text;
 }
 
-void PersistUtils::logReadError(const Base::Error& error, std::string_view path, std::string_view name,
-                                const DataKey& key) {
-    Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error.Message(), path, name, mention(key));
-}
-
-std::optional<std::string> PersistUtils::DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,
-                                                        const DataKey& key) {
-    const fs::path file = fileIn(path, name);
+std::optional<std::string> PersistUtils::ReadDataFileOrThrow(std::string_view path, std::string_view name,
+                                                             const DataKey& key) {
+    fs::path file;
+    std::optional<std::string> content;
+    if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(file = fileIn(path, name)); })) {
+        Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
+                   mention(key));
+        throw *error;
+    }
+    if (!content) {
+        Log::Error("Cannot find data : {0}", file);
+        return std::nullopt;
+    }
+    Base::Bytes bytes = Base::ToBytes(*content);
     if (key && bytes.size() < HeaderSize) {
         Log::Error("Bad data size {0} : {1}", bytes.size(), file);
         return std::nullopt;

@@ -1,15 +1,10 @@
 #pragma once
 
 #include "Base/Bytes.h"
-#include "Base/Error.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-
-namespace Tech::Velk::Persist::Source {
-class FileTextSource;
-} // namespace Tech::Velk::Persist::Source
 
 namespace Tech::Velk::Utils {
 
@@ -47,20 +42,14 @@ public:
     static bool WriteDataFile(std::string_view path, std::string_view name, std::string_view text,
                               const DataKey& key = {});
 
+    /// The text of the file `name` in `path`, or null if it is missing, damaged or cannot be read. Logged.
     static std::optional<std::string> ReadDataFile(std::string_view path, std::string_view name,
                                                    const DataKey& key = {});
 
-    /// The text of the file `name` in `path` from its content `bytes`, read by the caller: as `ReadDataFile` gives it,
-    /// but for a caller that tells a fault of the disk from damage.
-    static std::optional<std::string> DecodeDataFile(Base::Bytes bytes, std::string_view path, std::string_view name,
-                                                     const DataKey& key = {});
-
-private:
-    friend class Persist::Source::FileTextSource;
-
-    /// The error line of a file that `ReadDataFile` could not read, for all that read such files.
-    static void logReadError(const Base::Error& error, std::string_view path, std::string_view name,
-                             const DataKey& key);
+    /// The same, for a caller that must not take a fault of the disk for damage: a file that the disk fails to give,
+    /// asked twice, is logged as `ReadDataFile` logs it and throws that failure.
+    static std::optional<std::string> ReadDataFileOrThrow(std::string_view path, std::string_view name,
+                                                          const DataKey& key = {});
 };
 
 } // namespace Tech::Velk::Utils

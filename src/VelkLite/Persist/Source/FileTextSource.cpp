@@ -35,17 +35,14 @@ std::optional<Base::Error> FileTextSource::load() {
         if (!IsValidId(id) || (!entry.is_regular_file(isUnknown) && !isUnknown)) {
             continue;
         }
-        std::optional<std::string> content;
-        if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(entry.path()); })) {
+        std::optional<std::string> text;
+        if (const auto error = Base::Try([&] { text = PersistUtils::ReadDataFileOrThrow(savePath_, id, key_); })) {
             // Not taken for damage: the record may be sound.
-            PersistUtils::logReadError(*error, savePath_, id, key_);
             unread_->Add(std::move(id));
             if (!unreadable) {
                 unreadable = error;
             }
-        } else if (!content) {
-            continue; // Gone since the listing.
-        } else if (auto text = PersistUtils::DecodeDataFile(Base::ToBytes(*content), savePath_, id, key_)) {
+        } else if (text) {
             Cache.emplace(std::move(id), *std::move(text));
         } else {
             unread_->Add(std::move(id));
