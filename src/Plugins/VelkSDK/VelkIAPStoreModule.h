@@ -8,7 +8,8 @@
 namespace Tech::Velk::SDK::Orvan {
 
 /// The orders that are paid but not yet settled. Offers them one at a time, oldest first, and keeps them in a file,
-/// so that each is offered at least once more after a crash.
+/// so that each is offered at least once more after a crash. An order is on the disk once `IAPOrderAdd` returns, also
+/// while the disk fails to give the file: see `OrderFile`.
 ///
 /// Each back-end has a store, and all stores of a process share the file. Main thread only, unless an operation says
 /// otherwise.
@@ -48,7 +49,7 @@ private:
     const std::shared_ptr<OrderFile> file_;
     std::vector<QueuedOrder> orders_;
 
-    /// The disk failed to give the file's orders when the store was made. It is read again at each poll.
+    /// The disk failed to give the file, or one beside it, when the store was made. It is read again at each poll.
     bool isFileUnread_;
 
     /// The id of the order that the scripts have in hand, or empty.

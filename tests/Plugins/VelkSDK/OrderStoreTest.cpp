@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+#include <map>
 #include <thread>
 
 namespace Tech::Velk::SDK::Orvan {
@@ -59,6 +61,31 @@ protected:
     }
 
     fs::path DataDir() const { return File.parent_path().parent_path(); }
+
+    /// The names in the order file's folder.
+    Texts FilesThere() const {
+        Texts names;
+        for (const auto& entry : fs::directory_iterator(File.parent_path())) {
+            names.push_back(entry.path().filename());
+        }
+        std::ranges::sort(names);
+        return names;
+    }
+
+    /// A run of the game, in a child process, on a disk that fails as `judge` says. It is killed right after `act`.
+    void RunAndKill(const Support::FileFaults::Judge& judge, const std::function<void()>& act) {
+        const auto run = [&] {
+            const Support::FileFaults faults(DataDir(), judge);
+            Restart();
+            act();
+            std::raise(SIGKILL);
+        };
+        EXPECT_EXIT(run(), KilledBySignal(SIGKILL), "");
+    }
+
+    static int FailReadsOfTheFile(std::string_view operation, const fs::path& file) {
+        return operation == "read" && file.filename() == "iap" ? EIO : 0;
+    }
 
     fs::path File;
     std::shared_ptr<VelkIAPStoreModule> Store;
@@ -258,6 +285,130 @@ TEST_F(OrderStore, FileThatTheDiskFailsToReadIsKeptAndReadAgainUntilItReads) {
     EXPECT_THAT(Saved(), ElementsAre("old"));
 }
 
+TEST_F(OrderStore, OrderTakenWhileTheDiskFailsToReadTheFileOutlastsAKillRightAfter) {
+    Add("o1");
+    Add("o2");
+    RunAndKill(FailReadsOfTheFile, [&] { Add("o3"); });
+
+    Restart();
+    EXPECT_THAT(Saved(), ElementsAre("o1", "o2", "o3"));
+    EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+}
+
+/// The order file holds o1 and o2. Beside it, a run that could not read it kept o3, o4 and the settling of o1; then a
+/// run that could read neither kept o5 and the settling of o3.
+class ChangesKeptBeside : public OrderStore {
+protected:
+    void SetUp() override {
+        OrderStore::SetUp();
+        Add("o1");
+        Add("o2");
+        RunAndKill(FailReadsOfTheFile, [&] {
+            Add("o3");
+            Add("o4");
+            Store->IAPOrderResult("o1", "", true);
+        });
+        RunAndKill([](auto operation, auto&) { return operation == "read" ? EIO : 0; },
+                   [&] {
+                       Add("o5");
+                       Store->IAPOrderResult("o3", "", true);
+                   });
+        fs::copy(File.parent_path(), Kept);
+    }
+
+    void PutBack() const {
+        fs::remove_all(File.parent_path());
+        fs::copy(Kept, File.parent_path());
+    }
+
+    /// A start that merges them in, then settles an order that was kept beside and takes another.
+    void StartSettleAndTake() {
+        Restart();
+        Store->IAPOrderResult("o4", "", true);
+        Add("o6");
+    }
+
+    const fs::path Kept = Support::NewTempDir() / "velksdk";
+};
+
+TEST_F(ChangesKeptBeside, AreMergedInTheOrderTheyWereMadeAndThenRemoved) {
+    Restart();
+    EXPECT_THAT(Saved(), ElementsAre("o2", "o4", "o5"));
+    EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+    RunFor(1s);
+    EXPECT_THAT(Offered, ElementsAre("o2"));
+}
+
+TEST_F(ChangesKeptBeside, WhileOneFileIsUnreadOnlyTheOrdersThatItCannotHaveRemovedAreOffered) {
+    const std::map<std::string, Texts> offeredWhileUnread{{"iap", {"o4", "o5"}}, {"iap.~changes-1", {"o5"}}};
+    for (const auto& [unread, offered] : offeredWhileUnread) {
+        SCOPED_TRACE(unread);
+        PutBack();
+        Answer = [&](const std::string& id) {
+            Store->IAPOrderResult(id, "", true);
+            return true;
+        };
+        {
+            const Support::FileFaults faults(DataDir(), [&](auto operation, const fs::path& file) {
+                return operation == "read" && file.filename() == unread ? EIO : 0;
+            });
+            Restart();
+            RunFor(3s);
+            EXPECT_EQ(Offered, offered);
+        }
+        RunFor(3s);
+        EXPECT_THAT(Offered, UnorderedElementsAre("o2", "o4", "o5"));
+        EXPECT_THAT(Saved(), IsEmpty());
+        EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+    }
+}
+
+TEST_F(ChangesKeptBeside, NoDeathWhileTheyAreMergedLosesOrRevivesAnOrder) {
+    std::vector<Texts> states;
+    bool died = true;
+    for (int n = 1; died; ++n) {
+        PutBack();
+        died = Support::DieAtOperation(DataDir(), n, [&] { StartSettleAndTake(); });
+        if (const Texts saved = Saved(); states.empty() || saved != states.back()) {
+            states.push_back(saved);
+        }
+    }
+    EXPECT_THAT(states, ElementsAre(Texts{"o2", "o4", "o5"}, Texts{"o2", "o5"}, Texts{"o2", "o5", "o6"}));
+}
+
+TEST_F(ChangesKeptBeside, NoSingleFailingFileOperationLosesOrRevivesAnOrder) {
+    bool failed = true;
+    for (int n = 1; failed; ++n) {
+        PutBack();
+        failed = Support::FailAtOperation(DataDir(), n, [&] { StartSettleAndTake(); });
+        ASSERT_THAT(Saved(), ElementsAre("o2", "o5", "o6")) << n;
+    }
+}
+
+TEST_F(ChangesKeptBeside, SettledOrderStaysSettledWhileTheyCannotBeRemoved) {
+    {
+        const Support::FileFaults faults(DataDir(), [](auto operation, const fs::path& file) {
+            return operation == "remove" && file.filename() != "iap" ? EIO : 0;
+        });
+        StartSettleAndTake();
+        Host::Player::Quit();
+        EXPECT_THAT(FilesThere(), SizeIs(4));
+    }
+    EXPECT_THAT(Saved(), ElementsAre("o2", "o5", "o6"));
+    EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+}
+
+TEST_F(OrderStore, ChangesThatTheDiskHasNotTakenAtQuitAreNamedInOneLine) {
+    Add("o1");
+    const Support::FileFaults faults(DataDir(),
+                                     [](auto operation, auto&) { return operation == "write" ? ENOSPC : 0; });
+    Store->IAPOrderAdd({.orderId = "o2", .token = "secret"}, R"({"orderId":"o2","token":"secret"})");
+    Store->IAPOrderResult("o1", "", true);
+    Host::Player::Quit();
+    EXPECT_THAT(Logs().Errors(), Contains(AllOf(StartsWith("[IAP] "), HasSubstr("o2 queued, o1 removed"))).Times(1));
+    EXPECT_THAT(Logs().Errors(), Each(Not(HasSubstr("secret"))));
+}
+
 TEST_F(OrderStore, DamagedFileThatCannotEvenBeMovedIsLeftAloneUntilItCan) {
     const std::string content = scrambled("{");
     Support::PutFile(File, content);
@@ -295,6 +446,7 @@ TEST_F(OrderStore, WriteThatFailedIsMadeUpForLaterAndOnQuit) {
     addOnFullDisk("b");
     Host::Player::Quit();
     EXPECT_THAT(Saved(), ElementsAre("a", "b"));
+    EXPECT_THAT(Logs().Errors(), Each(Not(HasSubstr("lost at quit"))));
 }
 
 TEST_F(OrderStore, SecondStoreDropsNoOrderOfTheFirstAndRevivesNone) {
