@@ -15,6 +15,11 @@ public:
     /// The game request that reports the count, as "crystals".
     static constexpr int OP_CRYSTALS = 2001;
 
+    /// Reads the saved count. While the folder cannot be used, it shows the storage error and tries again each second,
+    /// rather than start the player from zero: the task ends once the count is known.
+    static Base::Task<> Open();
+
+    /// Both throw `Base::StateError` before `Open` has ended.
     static int Crystals();
 
     /// Takes effect at once. The task ends when the server has answered, and need not be awaited.

@@ -1,6 +1,7 @@
 #include "SampleGame/ValleyScene.h"
 
 #include "SampleCore/Downloads.h"
+#include "SampleCore/Wallet.h"
 #include "SampleGame/CrystalCom.h"
 #include "SampleGame/CrystalLabel.h"
 #include "SampleGame/HudDialog.h"
@@ -20,6 +21,8 @@ ResInfoList ValleyScene::GetResList() const {
 Base::Task<> ValleyScene::prepare(Callback callback) {
     // From here on every asset is on the device, and can be loaded without waiting.
     co_await SampleCore::DownloadAll(GetResList());
+    // And the player's crystals are known.
+    co_await SampleCore::Wallet::Open();
     callback();
 }
 

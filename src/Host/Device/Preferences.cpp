@@ -90,4 +90,8 @@ void Preferences::Save() {
     Base::ReplaceFile(state().File, Base::AsBytes(Base::JsonText(Base::Json(state().Values), 2)));
 }
 
+bool Preferences::IsUnread() {
+    return state().IsFileUnreadable;
+}
+
 } // namespace Host

@@ -25,6 +25,9 @@ public:
     /// Stores all changes so far, or none: throws `Base::IOError` if that fails, and the next call tries again. Throws
     /// at every call of a run that could not read the file.
     static void Save();
+
+    /// Whether this run could not read the file, so that `Save` refuses.
+    static bool IsUnread();
 };
 
 } // namespace Host

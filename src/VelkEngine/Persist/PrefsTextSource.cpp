@@ -1,8 +1,11 @@
 #include "VelkEngine/Persist/PrefsTextSource.h"
 
+#include "Base/Immortal.h"
+#include "Base/MainLoop.h"
 #include "Base/Strings.h"
 #include "Base/Utf16.h"
 #include "Host/Device/Preferences.h"
+#include "VelkLite/Logger/LastingFault.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/TimeUtils.h"
 
@@ -16,9 +19,50 @@ std::string indexText() {
     return Preferences::GetString(PrefsTextSource::KEYS_NAME).value_or("");
 }
 
-void save() {
-    if (const auto error = Base::Try(Preferences::Save)) {
-        Log::Error(*error, "Save preferences error : {0}", error->Message());
+/// The ids whose changes are not yet saved. All sources share them, since each save stores all preferences.
+struct Unsaved {
+    std::set<std::string, std::less<>> Ids;
+    std::optional<Base::Error> Failure;
+    LastingFault Fault;
+    bool IsRetriedAtQuit = false;
+};
+
+Unsaved& unsaved() {
+    static Base::Immortal<Unsaved> instance;
+    return *instance;
+}
+
+/// Main thread only.
+std::optional<Base::Error> saveAll() {
+    Unsaved& state = unsaved();
+    const auto error = Base::Try(Preferences::Save);
+    if (!error) {
+        state.Ids.clear();
+        state.Failure.reset();
+        state.Fault.Ended("The preferences are saved again");
+    } else if (Preferences::IsUnread()) {
+        // Said when the file could not be read.
+        Log::Debug("Not saved: {0}", error->Message());
+    } else {
+        state.Fault.Happened(*error,
+                             "Save preferences error : {0}. The changes are kept, and saved again with the "
+                             "next change and at quit",
+                             error->Message());
+    }
+    return error;
+}
+
+void save(const std::string& id) {
+    Unsaved& state = unsaved();
+    state.Ids.insert(id);
+    state.Failure = saveAll();
+    if (state.Failure && !std::exchange(state.IsRetriedAtQuit, true)) {
+        Base::MainLoop::AtShutdown([] {
+            if (!unsaved().Ids.empty() && saveAll()) {
+                Log::Warn("The changes of these preferences are lost: {0}",
+                          Base::Join(std::vector(unsaved().Ids.begin(), unsaved().Ids.end()), ","));
+            }
+        });
     }
 }
 
@@ -36,12 +80,12 @@ PrefsTextSource::PrefsTextSource() {
 void PrefsTextSource::OnCreate(const std::string& id, const std::string& text) {
     store(id, text);
     writeIndex();
-    save();
+    save(id);
 }
 
 void PrefsTextSource::OnUpdate(const std::string& id, const std::string& text) {
     store(id, text);
-    save();
+    save(id);
 }
 
 void PrefsTextSource::store(const std::string& id, const std::string& text) {
@@ -55,7 +99,15 @@ void PrefsTextSource::store(const std::string& id, const std::string& text) {
 void PrefsTextSource::OnDelete(const std::string& id) {
     Preferences::DeleteKey(id);
     writeIndex();
-    save();
+    save(id);
+}
+
+bool PrefsTextSource::IsSaved(std::string_view id) const {
+    return !unsaved().Ids.contains(id);
+}
+
+std::optional<Base::Error> PrefsTextSource::SaveError(std::string_view id) const {
+    return IsSaved(id) ? std::nullopt : unsaved().Failure;
 }
 
 bool PrefsTextSource::IsValidId(std::string_view id) const {

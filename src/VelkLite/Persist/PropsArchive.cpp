@@ -66,7 +66,8 @@ void PropsArchive::Delete(std::string_view id) {
 void PropsArchive::SetValue(std::string_view id, std::optional<std::string_view> value) {
     if (!Has(id)) {
         source_->Create(id, value);
-    } else if (source_->Get(id) != value.value_or("")) {
+    } else if (source_->Get(id) != value.value_or("") || source_->SaveError(id)) {
+        // A value whose write failed is not taken for saved.
         source_->Update(id, value);
     }
 }

@@ -10,8 +10,8 @@
 namespace Tech::Velk::Persist {
 
 /// Typed settings over a text source, each stored as its text form. Setting the value that is already there writes
-/// nothing. A getter gives zero or false for a text that is missing or empty, and also, with an error line, for one
-/// that is not of its type. Main thread only.
+/// nothing, unless its last write failed (see `ITextSource::SaveError`). A getter gives zero or false for a text that
+/// is missing or empty, and also, with an error line, for one that is not of its type. Main thread only.
 class PropsArchive : public virtual Base::Object {
 public:
     /// Throws `Base::ArgumentError` for null, as does `SetSource`.

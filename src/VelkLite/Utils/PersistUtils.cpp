@@ -1,6 +1,7 @@
 #include "VelkLite/Utils/PersistUtils.h"
 
 #include "Base/Files.h"
+#include "VelkLite/Logger/LastingFault.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Utils/DataUtils.h"
 #include "VelkLite/Utils/Encoding.h"
@@ -101,9 +102,18 @@ std::optional<Base::Bytes> PersistUtils::ChangeDataKey(std::span<std::uint8_t> b
 
 bool PersistUtils::WriteDataFile(std::string_view path, std::string_view name, std::string_view text,
                                  const DataKey& key) {
+    const auto error = Base::Try([&] { WriteDataFileOrThrow(path, name, text, key); });
+    if (error) {
+        Log::Error("{0}", error->Message());
+    }
+    return !error;
+}
+
+void PersistUtils::WriteDataFileOrThrow(std::string_view path, std::string_view name, std::string_view text,
+                                        const DataKey& key) {
     const auto data = WriteData(name, text, key);
     if (!data) {
-        return false;
+        throw Base::FormatError(Base::Format("Cannot make the data file {0}", name));
     }
     const auto error = Base::Try([&] {
         const fs::path file = fileIn(path, name);
@@ -111,10 +121,10 @@ bool PersistUtils::WriteDataFile(std::string_view path, std::string_view name, s
         Base::ReplaceFile(file, *data);
     });
     if (error) {
-        Log::Error("Save data file error : {0}, path={1}, name={2}, text={3}, key={4}", error->Message(), path, name,
-                   mention(text), mention(key));
+        throw Base::IOError(Base::Format("Save data file error : {0}, path={1}, name={2}, text={3}, key={4}",
+                                         error->Message(), path, name, mention(text), mention(key)),
+                            *error);
     }
-    return !error;
 }
 
 std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std::string_view name,
@@ -131,9 +141,14 @@ std::optional<std::string> PersistUtils::ReadDataFileOrThrow(std::string_view pa
     fs::path file;
     std::optional<std::string> content;
     if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(file = fileIn(path, name)); })) {
-        Log::Error("Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
-                   mention(key));
+        // Said once while it lasts, however often the file is asked for.
+        LastingFault::Named((fs::path(path) / name).native())
+            .Happened(*error, "Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
+                      mention(key));
         throw *error;
+    }
+    if (LastingFault* const fault = LastingFault::Find(file.native())) {
+        fault->Ended("The data file {0} reads again", file);
     }
     if (!content) {
         Log::Error("Cannot find data : {0}", file);

@@ -42,12 +42,17 @@ public:
     static bool WriteDataFile(std::string_view path, std::string_view name, std::string_view text,
                               const DataKey& key = {});
 
+    /// The same, for a caller that logs the failure itself: throws it, with the line that `WriteDataFile` would log.
+    static void WriteDataFileOrThrow(std::string_view path, std::string_view name, std::string_view text,
+                                     const DataKey& key = {});
+
     /// The text of the file `name` in `path`, or null if it is missing, damaged or cannot be read. Logged.
     static std::optional<std::string> ReadDataFile(std::string_view path, std::string_view name,
                                                    const DataKey& key = {});
 
     /// The same, for a caller that must not take a fault of the disk for damage: a file that the disk fails to give,
-    /// asked twice, is logged as `ReadDataFile` logs it and throws that failure.
+    /// asked twice, is logged as `ReadDataFile` logs it and throws that failure. While such a fault lasts, it is logged
+    /// at error level once and then at debug level; a later read that succeeds says at info level that it has ended.
     static std::optional<std::string> ReadDataFileOrThrow(std::string_view path, std::string_view name,
                                                           const DataKey& key = {});
 };

@@ -1,5 +1,6 @@
 #include "EndToEnd/Sample/SampleTest.h"
 #include "Host/Ui/Graphic.h"
+#include "Support/FileFaults/FileFaults.h"
 #include "Support/Ui.h"
 #include "VelkLite/Persist/DataPersistManager.h"
 #include "VelkLite/Persist/Source/FileTextSource.h"
@@ -52,6 +53,29 @@ TEST_F(SampleTest, AClickOnTheCrystalChimesAndIsCountedSavedAndReported) {
     RunUntil(
         [&] { return std::ranges::count(Logged->Messages(VelkLogType::Info), "The server knows of 42 crystals") > 0; });
     EXPECT_THAT(ReportedCounts(), ElementsAre(42));
+}
+
+TEST_F(SampleTest, CrystalsThatTheDiskFailsToGiveAtStartAreWaitedForRatherThanStartedFromZero) {
+    saveCrystals(DataDir, 500);
+    {
+        int reads = 0;
+        const FileFaults twice(DataDir / "archive", [&](std::string_view operation, const std::filesystem::path& file) {
+            return operation == "read" && file.filename() == "crystals" && reads++ < 2 ? EIO : 0;
+        });
+        Start();
+        RunUntil([] { return IsShown("HudDialog"); });
+    }
+    Settle();
+    EXPECT_THAT(Logged->Messages(VelkLogType::Warn), Contains(testing::EndsWith("(1001)")));
+    EXPECT_FALSE(IsShown("ErrorUI"));
+    EXPECT_EQ(TextOf(Get(Count)), "500");
+
+    Tap(CrystalPoint());
+    RunFrames();
+    EXPECT_EQ(openSaves(DataDir)->GetInt("crystals"), 501);
+    // The one error expected: the read that failed.
+    EXPECT_THAT(Logged->Errors(), ElementsAre(testing::StartsWith("Read data file error : ")));
+    Logged->Clear();
 }
 
 TEST_F(SampleTest, TheLabelFollowsTheCrystal) {

@@ -2,12 +2,14 @@
 
 #include "Base/Files.h"
 #include "Base/Json.h"
+#include "Base/MainLoop.h"
 #include "Host/Device/Preferences.h"
 #include "Support/FileFaults/FileFaults.h"
 #include "Support/HostTest.h"
 #include "Support/LogCapture.h"
 #include "Support/Paths.h"
 #include "Support/UnhandledErrors.h"
+#include "VelkLite/Persist/PropsArchive.h"
 
 #include <gmock/gmock.h>
 
@@ -16,7 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Stored = std::map<std::string, std::string>;
+using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 
 class Prefs : public Support::HostTest {
@@ -81,6 +87,54 @@ TEST_F(Prefs, AFailedSaveIsLoggedAndMadeGoodByTheNext) {
     EXPECT_THAT(logs.Errors(), ElementsAre(StartsWith("Save preferences error : ")));
     source.Create("b", "");
     EXPECT_EQ(OnDisk()["a"], "new");
+}
+
+TEST_F(Prefs, AChangeThatCouldNotBeSavedIsSavedWhenSetAgainAndAtQuit) {
+    Support::LogCapture logs;
+    Velk::Persist::PropsArchive props(Base::New<PrefsTextSource>());
+    props.SetString("a", "old");
+    {
+        const Support::FileFaults full(File().parent_path(),
+                                       [](auto step, auto) { return step == "write" ? ENOSPC : 0; });
+        props.SetString("a", "new");
+        props.SetString("b", "new");
+    }
+    EXPECT_EQ(OnDisk()["a"], "old");
+    EXPECT_THAT(logs.Errors(), ElementsAre(AllOf(StartsWith("Save preferences error : "), HasSubstr("kept"))));
+
+    props.SetString("a", "new");
+    EXPECT_EQ(OnDisk(), (Stored{{"__keys__", "a,b"}, {"a", "new"}, {"b", "new"}}));
+    EXPECT_THAT(logs.Messages(Support::LogCapture::Level::Info), ElementsAre("The preferences are saved again"));
+
+    {
+        const Support::FileFaults full(File().parent_path(),
+                                       [](auto step, auto) { return step == "write" ? ENOSPC : 0; });
+        props.SetString("c", "at quit");
+    }
+    Base::MainLoop::Shutdown();
+    EXPECT_EQ(OnDisk()["c"], "at quit");
+}
+
+TEST_F(Prefs, AFileThatCannotBeReadIsSaidOnceAndEachRefusedSaveAtDebugLevel) {
+    Support::UnhandledErrors reported;
+    Support::PutFile(File(), R"({"a": "1"})");
+    Support::LogCapture logs;
+    {
+        const Support::FileFaults faults(File().parent_path(),
+                                         [](auto step, auto) { return step == "read" ? EIO : 0; });
+        PrefsTextSource source;
+        for (int frame = 0; frame < 50; ++frame) {
+            source.Create("frame", std::to_string(frame));
+        }
+    }
+    EXPECT_THAT(reported.Messages, ElementsAre(StartsWith("Cannot read the preferences")));
+    EXPECT_THAT(logs.Errors(), IsEmpty());
+    EXPECT_THAT(logs.Messages(Support::LogCapture::Level::Debug), Contains(StartsWith("Not saved: ")).Times(50));
+
+    Base::MainLoop::Shutdown();
+    EXPECT_THAT(logs.Messages(Support::LogCapture::Level::Warn),
+                ElementsAre("The changes of these preferences are lost: frame"));
+    EXPECT_EQ(Base::ReadAllText(File()), R"({"a": "1"})");
 }
 
 TEST_F(Prefs, AnUnreadableFileIsMovedAsideAndNeverOverwritten) {

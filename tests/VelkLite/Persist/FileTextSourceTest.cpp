@@ -7,6 +7,7 @@
 #include "Support/Paths.h"
 #include "Support/Waiting.h"
 #include "VelkLite/Persist/DataPersistManager.h"
+#include "VelkLite/Persist/PropsArchive.h"
 
 #include <gmock/gmock.h>
 
@@ -16,8 +17,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::AnyOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 using Utils::PersistUtils;
@@ -250,6 +253,61 @@ TEST_F(FileSource, OnAFullDiskTheOldTextStaysAndTheFolderFailsItsCheck) {
     EXPECT_EQ(Open()->Get("hero"), "old");
     EXPECT_TRUE(source->CheckFolder());
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 1);
+}
+
+TEST_F(FileSource, ARecordWhoseWriteFailedOnceIsWrittenAgainWhenTheDiskIsSound) {
+    const struct {
+        const char* Then;
+        std::function<void(PropsArchive&)> Act;
+    } cases[] = {
+        {"the same value is set again", [](PropsArchive& saves) { saves.SetInt("crystals", 501); }},
+        {"another record of the folder changes", [](PropsArchive& saves) { saves.SetInt("runs", 2); }},
+        // Last: the writer is drained for good.
+        {"the game quits", [](PropsArchive& /*saves*/) { Base::MainLoop::Shutdown(); }},
+    };
+    for (const auto& [then, act] : cases) {
+        SCOPED_TRACE(then);
+        folder_ = Support::NewTempDir();
+        Put("crystals", "500");
+        const auto source = Open();
+        PropsArchive saves(source);
+        {
+            bool isFull = true;
+            const Support::FileFaults once(folder_, [&](std::string_view operation, auto) {
+                return operation == "write" && std::exchange(isFull, false) ? ENOSPC : 0;
+            });
+            saves.SetInt("crystals", 501);
+            Wait();
+        }
+        EXPECT_EQ(Open()->Get("crystals"), "500");
+        EXPECT_FALSE(source->IsSaved("crystals"));
+        EXPECT_TRUE(source->SaveError("crystals"));
+
+        act(saves);
+        Wait();
+        EXPECT_EQ(Open()->Get("crystals"), "501");
+        EXPECT_TRUE(source->IsSaved("crystals"));
+        EXPECT_FALSE(source->SaveError("crystals"));
+    }
+}
+
+TEST_F(FileSource, AFullDiskIsLoggedOnceWhileItLastsAndOnceWhenItEnds) {
+    const auto source = Open();
+    {
+        const Support::FileFaults full(folder_, [](auto operation, auto) { return operation == "write" ? ENOSPC : 0; });
+        for (int count = 1; count <= 50; ++count) {
+            source->Create("crystals", std::to_string(count));
+            Wait();
+        }
+    }
+    EXPECT_THAT(logs_.Errors(), ElementsAre(AllOf(StartsWith("Save data file error : "), HasSubstr("kept"))));
+    EXPECT_THAT(logs_.Messages(Support::LogCapture::Level::Info), IsEmpty());
+
+    source->Create("other", "");
+    Wait();
+    EXPECT_THAT(logs_.Errors(), testing::SizeIs(1));
+    EXPECT_THAT(logs_.Messages(Support::LogCapture::Level::Info), ElementsAre(HasSubstr("saved again")));
+    EXPECT_EQ(Open()->Get("crystals"), "50");
 }
 
 TEST_F(FileSource, AFolderThatCannotBeMadeFailsItsCheck) {

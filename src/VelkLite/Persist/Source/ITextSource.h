@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Error.h"
 #include "Base/Object.h"
 
 #include <optional>
@@ -29,6 +30,14 @@ public:
 
     /// Does nothing for an id that the source lacks.
     virtual void Delete(std::string_view id) = 0;
+
+    /// Whether the newest change of `id` is stored. A source that stores in the background says false until then.
+    virtual bool IsSaved(std::string_view /*id*/) const { return true; }
+
+    /// Why the newest change of `id` could not be stored, if it was tried and failed. Such a change is kept (`Get`
+    /// gives it) and stored again with the next change in the source and when the game quits; setting the same value
+    /// again through `PropsArchive` stores it again at once.
+    virtual std::optional<Base::Error> SaveError(std::string_view /*id*/) const { return std::nullopt; }
 };
 
 } // namespace Tech::Velk::Persist::Source

@@ -21,7 +21,7 @@ std::string newIdentity() {
     return ToHex(bytes);
 }
 
-std::shared_ptr<PropsArchive> openSysData() {
+std::shared_ptr<FileTextSource> openSysData() {
     const std::string path = ClientUtils::BuildPath("sys");
     Log::Info("Save data path : {0}", path);
     const auto source = Base::New<FileTextSource>(path, VelkEngine::InEditor() ? DataKey() : SysConst::SysDataKey());
@@ -29,42 +29,58 @@ std::shared_ptr<PropsArchive> openSysData() {
     if (const auto error = source->CheckFolder()) {
         throw *error;
     }
-    return Base::New<PropsArchive>(source);
+    return source;
 }
 
-void initSysData() {
-    SysConst::SysData = openSysData();
+} // namespace
+
+bool S01_InitSysData::tryInit() {
+    if (!source_) {
+        source_ = openSysData();
+        SysConst::SysData = Base::New<PropsArchive>(source_);
+    }
 
     SysConst::UCID = SysConst::SysData->GetString("ucid").value_or("");
     if (SysConst::UCID.empty()) {
         SysConst::UCID = newIdentity();
         SysConst::SysData->SetString("ucid", SysConst::UCID);
     }
+    // The server knows the device by it: one that was sent and then lost would make this device a new one next time.
+    if (const auto error = source_->SaveError("ucid")) {
+        SysConst::SysData->SetString("ucid", SysConst::UCID);
+        throw *error;
+    }
+    if (!source_->IsSaved("ucid")) {
+        return false;
+    }
     Log::Debug("UCID : {0}", SysConst::UCID);
 
-    SysConst::Runs = std::min(SysConst::SysData->GetInt("runs"), std::numeric_limits<int>::max() - 1) + 1;
-    SysConst::SysData->SetInt("runs", SysConst::Runs);
-    Log::Debug("Runs : {0}", SysConst::Runs);
+    if (!std::exchange(isCounted_, true)) {
+        SysConst::Runs = std::min(SysConst::SysData->GetInt("runs"), std::numeric_limits<int>::max() - 1) + 1;
+        SysConst::SysData->SetInt("runs", SysConst::Runs);
+        Log::Debug("Runs : {0}", SysConst::Runs);
+    }
 
     // Stores the defaults, and mutes the audio players that should be.
     SysConst::SetIsMusic(SysConst::IsMusic());
     SysConst::SetIsSound(SysConst::IsSound());
     SysConst::SetIsVibrate(SysConst::IsVibrate());
     SysConst::SetIsNotification(SysConst::IsNotification());
+    return true;
 }
 
-} // namespace
-
 std::shared_ptr<IState> S01_InitSysData::Beat() {
-    const auto error = Base::Try(initSysData);
-    if (!error) {
-        return Base::New<S02_CheckInternet>();
+    bool isDone = false;
+    if (const auto error = Base::Try([&] { isDone = tryInit(); })) {
+        fault_.Happened(*error, "Cannot use the system data : {0}", error->Message());
+        Utils::GameUtils::ShowErrorMessageNew(SysConst::INIT_STORE_ERROR, SysConst::ERR_SYS_DATA);
+        return nullptr;
     }
-    if (!std::exchange(hasFailed_, true)) {
-        Log::Error(*error, "Cannot use the system data : {0}", error->Message());
+    if (!isDone) {
+        return nullptr;
     }
-    Utils::GameUtils::ShowErrorMessageNew(SysConst::INIT_STORE_ERROR, SysConst::ERR_SYS_DATA);
-    return nullptr;
+    fault_.Ended("The system data can be used again");
+    return Base::New<S02_CheckInternet>();
 }
 
 } // namespace Velk::Zemlox::Scenes::StartupStates

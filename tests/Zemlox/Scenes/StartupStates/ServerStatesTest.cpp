@@ -80,7 +80,7 @@ TEST_F(Startup, WaitsForAUsableDataFolderAndThenForANetwork) {
     EXPECT_EQ(SysConst::Runs, 1);
 }
 
-TEST_F(Startup, WaitsForADeviceIdentityThatTheDiskFailsToGive) {
+TEST_F(Startup, WaitsForADeviceIdentityThatTheDiskFailsToGiveAndSaysSoOnce) {
     const std::string ucid = "0123456789abcdef0123456789abcdef";
     const fs::path sys = Host::Device::DataDir() / "sys";
     fs::create_directories(sys);
@@ -91,10 +91,46 @@ TEST_F(Startup, WaitsForADeviceIdentityThatTheDiskFailsToGive) {
         });
         StartUp();
         EXPECT_EQ(WaitForCode(), 1001);
+        RunFor(2s);
     }
     ExpectGameToStart();
     EXPECT_EQ(SysConst::UCID, ucid);
+    EXPECT_THAT(Logs().Errors(), Contains(StartsWith("Read data file error : ")).Times(1));
+    EXPECT_THAT(Logs().Errors(), Contains(StartsWith("Cannot use the system data : ")).Times(1));
+    EXPECT_THAT(Logs().Messages(VelkLogType::Debug),
+                Contains(StartsWith("Read data file error : ")).Times(testing::Ge(5)));
+    EXPECT_THAT(Infos(), Contains(HasSubstr("reads again")));
+    EXPECT_THAT(Infos(), Contains("The system data can be used again"));
 }
+
+/// Each of the steps of replacing a file, failing once for the new identity.
+class StartupWithIdentityFault : public Startup, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StartupWithIdentityFault, IsAFailedTrialAndTheIdentitySentIsTheOneOnTheDisk) {
+    const fs::path sys = Host::Device::DataDir() / "sys";
+    const std::string step = GetParam();
+    {
+        // The folder's trial file goes first; the identity is the next file to be written.
+        bool isTrialDone = false;
+        bool hasFailed = false;
+        const Support::FileFaults once(sys, [&](std::string_view operation, const fs::path& file) {
+            if (operation == "remove" && file.filename() == ".~trial") {
+                isTrialDone = true;
+            }
+            const bool isUcid = operation != "rename" || file.filename() == "ucid";
+            return isTrialDone && operation == step && isUcid && !std::exchange(hasFailed, true) ? EIO : 0;
+        });
+        StartUp();
+        EXPECT_EQ(WaitForCode(), 1001);
+    }
+    ExpectGameToStart();
+    const auto stored = Tech::Velk::Utils::PersistUtils::ReadDataFile(sys.native(), "ucid", SysConst::SysDataKey());
+    EXPECT_EQ(stored, SysConst::UCID);
+    EXPECT_EQ(Base::ParseJson(Server.Journal("request 1 ").at(0))["ucid"], SysConst::UCID);
+    EXPECT_EQ(SysConst::Runs, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StartupWithIdentityFault, testing::Values("write", "sync", "rename"));
 
 struct BadAnswer {
     const char* Name;
