@@ -26,6 +26,7 @@ struct Call {
     std::string PostData;
     WebProgress OnProgress;
     int Timeout = -1;
+    std::uint64_t MaxBytes = 0;
 };
 
 void createCacheFolderOnce() {
@@ -47,7 +48,8 @@ Host::WebQuery createWebRequest(const Call& call) {
     return {.Url = std::move(url),
             .IsPost = call.Kind == Type::Post,
             .Body = Net::EncodeFormText(call.PostData),
-            .Timeout = Base::FromSeconds(call.Timeout)};
+            .Timeout = Base::FromSeconds(call.Timeout),
+            .MaxBodyBytes = call.MaxBytes};
 }
 
 Base::Task<WebRequestResult> executeWebRequest(Host::WebQuery query, WebProgress onProgress) {
@@ -110,7 +112,8 @@ struct BodyForm<std::string> {
 };
 
 template <class Body>
-Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool cache, int retries, int timeout) {
+Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool cache, int retries, int timeout,
+                                        std::uint64_t maxBytes) {
     if (url.empty()) {
         co_return std::nullopt;
     }
@@ -125,7 +128,8 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
         }
     }
 
-    WebRequestResult result = co_await WebUtils::Get(std::move(url), std::move(urlParms), nullptr, retries, timeout);
+    WebRequestResult result =
+        co_await WebUtils::Get(std::move(url), std::move(urlParms), nullptr, retries, timeout, maxBytes);
     if (result.IsError()) {
         co_return std::nullopt;
     }
@@ -140,26 +144,26 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
 } // namespace
 
 Base::Task<WebRequestResult> WebUtils::Get(std::string url, UrlParms urlParms, WebProgress onProgress, int retries,
-                                           int timeout) {
-    return requestWithRetries({Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout},
-                              retries);
+                                           int timeout, std::uint64_t maxBytes) {
+    return requestWithRetries(
+        {Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout, maxBytes}, retries);
 }
 
 Base::Task<WebRequestResult> WebUtils::Post(std::string url, UrlParms urlParms, std::string postData,
-                                            WebProgress onProgress, int retries, int timeout) {
+                                            WebProgress onProgress, int retries, int timeout, std::uint64_t maxBytes) {
     return requestWithRetries(
-        {Type::Post, std::move(url), std::move(urlParms), std::move(postData), std::move(onProgress), timeout},
+        {Type::Post, std::move(url), std::move(urlParms), std::move(postData), std::move(onProgress), timeout, maxBytes},
         retries);
 }
 
 Base::Task<std::optional<std::string>> WebUtils::GetText(std::string url, UrlParms urlParms, bool cache, int retries,
-                                                         int timeout) {
-    return getBody<std::string>(std::move(url), std::move(urlParms), cache, retries, timeout);
+                                                         int timeout, std::uint64_t maxBytes) {
+    return getBody<std::string>(std::move(url), std::move(urlParms), cache, retries, timeout, maxBytes);
 }
 
 Base::Task<std::optional<Base::Bytes>> WebUtils::GetBytes(std::string url, UrlParms urlParms, bool cache, int retries,
-                                                          int timeout) {
-    return getBody<Base::Bytes>(std::move(url), std::move(urlParms), cache, retries, timeout);
+                                                          int timeout, std::uint64_t maxBytes) {
+    return getBody<Base::Bytes>(std::move(url), std::move(urlParms), cache, retries, timeout, maxBytes);
 }
 
 void WebUtils::RemoveFromCache(std::string_view url, const UrlParms& urlParms) {
