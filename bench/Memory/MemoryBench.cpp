@@ -82,19 +82,26 @@ void measureZipEntry() {
 }
 
 /// Takes the body as callers do, without a copy.
-Base::Task<> getAndSay(std::string url) {
-    static Tech::Velk::Orvan::Utils::WebRequestResult held;
-    held = co_await Tech::Velk::Orvan::Utils::WebUtils::Get(std::move(url));
-    sayHeld(held.Data.size());
+Base::Task<> getAndSay(std::string url, bool asText) {
+    using Tech::Velk::Orvan::Utils::WebUtils;
+    if (asText) {
+        static std::optional<std::string> text;
+        text = co_await WebUtils::GetText(std::move(url));
+        sayHeld(text.value().size());
+    } else {
+        static Tech::Velk::Orvan::Utils::WebRequestResult result;
+        result = co_await WebUtils::Get(std::move(url));
+        sayHeld(result.Data.size());
+    }
 }
 
-/// The child: GETs `url`, holds the body, and waits to be ended.
-int get(const std::string& url) {
+/// The child: GETs `url`, as bytes or as text, holds the body, and waits to be ended.
+int get(const std::string& url, bool asText) {
     const fs::path folder = Support::NewTempDir();
     Host::Player::Start({.Device = {.AppDir = folder, .DataDir = folder}});
     Tech::Velk::Log::AddConfig("", Tech::Velk::Logger::VelkLogType::Error);
     Tech::Velk::Orvan::Core::VelkEngine::Start(false);
-    const Base::Task<> task = getAndSay(url);
+    const Base::Task<> task = getAndSay(url, asText);
     while (!task.IsDone()) {
         Host::Player::RunFrame();
         Base::MainLoop::RunSome(std::chrono::milliseconds(16));
@@ -107,16 +114,18 @@ void measureGet() {
     Support::HttpServer server;
     server.On("/small", std::string(1024, 'x'));
     // Without a declared length, a body just past a power of two is the worst case for a buffer that doubles.
-    for (const auto& [size, isChunked, target] :
-         {std::tuple{std::size_t{256} << 20, false, "Peak resident memory, GET of 256 MiB, less that of 1 KiB"},
-          std::tuple{std::size_t{129} << 20, true,
-                     "Peak resident memory, GET of 129 MiB of undeclared length, less that of 1 KiB"}}) {
+    for (const auto& [mode, size, isChunked, target] :
+         {std::tuple{"get", std::size_t{256} << 20, false, "Peak resident memory, GET of 256 MiB, less that of 1 KiB"},
+          std::tuple{"get", std::size_t{129} << 20, true,
+                     "Peak resident memory, GET of 129 MiB of undeclared length, less that of 1 KiB"},
+          std::tuple{"text", std::size_t{256} << 20, false,
+                     "Peak resident memory, GetText of 256 MiB, less that of 1 KiB"}}) {
         const auto body = std::make_shared<std::string>(size, 'x');
         server.On("/large", [body, isChunked](const auto&) {
             return Support::HttpReply{.Body = *body, .IsChunked = isChunked};
         });
-        const double small = peakKibibytes("get", server.Url("/small"));
-        const double large = peakKibibytes("get", server.Url("/large"));
+        const double small = peakKibibytes(mode, server.Url("/small"));
+        const double large = peakKibibytes(mode, server.Url("/large"));
         Bench::ReportRatio(target, (large - small) / MiB, "the body", static_cast<double>(size) / (1 << 20), "MiB",
                            1.25);
     }
@@ -128,8 +137,8 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "zip") {
         return readEntry(argv[2]);
     }
-    if (argc == 3 && std::string_view(argv[1]) == "get") {
-        return get(argv[2]);
+    if (argc == 3 && (std::string_view(argv[1]) == "get" || std::string_view(argv[1]) == "text")) {
+        return get(argv[2], std::string_view(argv[1]) == "text");
     }
     measureZipEntry();
     measureGet();

@@ -1,6 +1,7 @@
 #include "VelkEngine/Utils/WebUtils.h"
 
 #include "Base/Delegate.h"
+#include "Base/Utf16.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -106,7 +107,13 @@ struct BodyForm<Base::Bytes> {
 
 template <>
 struct BodyForm<std::string> {
-    static constexpr auto From = Velk::Utils::DecodeUtf8;
+    /// As `DecodeUtf8`, and without holding a large body twice where it is valid, as it almost always is.
+    static std::string From(Base::Bytes data) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        const std::size_t from = Base::AsText(data).starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+        return Base::IsValidUtf8(Base::AsText(data).substr(from)) ? Host::TakeText(std::move(data), from)
+                                                                  : Velk::Utils::DecodeUtf8(data);
+    }
     static constexpr auto Read = ClientUtils::ReadTextFile;
     static constexpr auto Write = ClientUtils::WriteTextFile;
 };

@@ -153,6 +153,16 @@ TEST_F(Web, ABodyPastItsLimitFailsWithOneTextAndWithoutALimitAnySizeIsRead) {
     EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url("/chunked"), {}, false, 1, -1, 10)), std::nullopt);
 }
 
+// A large text is moved into place a piece at a time, but what it holds is decoded as any other.
+TEST_F(Web, TextOfABodyOfAnySizeLosesOnlyItsByteOrderMarkAndItsInvalidBytes) {
+    const std::string large = std::string((3 << 20) + 7, 'a') + "\xC3\xA9";
+    for (const auto& [body, text] : {std::pair(large, large), std::pair("\xEF\xBB\xBF" + large, large),
+                                     std::pair(large + "\xFF", large + "\xEF\xBF\xBD"), std::pair(std::string("\xEF\xBB\xBF"), std::string())}) {
+        Server.On("/", body);
+        EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url(), {}, false, 1)), text);
+    }
+}
+
 TEST_F(ClientFiles, AreWrittenReadLoadedAndDeleted) {
     const std::string root = Host::Device::DataDir().native();
     EXPECT_EQ(ClientUtils::BuildPath(), root);
