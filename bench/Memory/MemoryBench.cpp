@@ -121,9 +121,8 @@ void measureGet() {
           std::tuple{"text", std::size_t{256} << 20, false,
                      "Peak resident memory, GetText of 256 MiB, less that of 1 KiB"}}) {
         const auto body = std::make_shared<std::string>(size, 'x');
-        server.On("/large", [body, isChunked](const auto&) {
-            return Support::HttpReply{.Body = *body, .IsChunked = isChunked};
-        });
+        server.On("/large",
+                  [body, isChunked](const auto&) { return Support::HttpReply{.Body = *body, .IsChunked = isChunked}; });
         const double small = peakKibibytes(mode, server.Url("/small"));
         const double large = peakKibibytes(mode, server.Url("/large"));
         Bench::ReportRatio(target, (large - small) / MiB, "the body", static_cast<double>(size) / (1 << 20), "MiB",

@@ -8,6 +8,9 @@
 
 namespace Host::Detail {
 
+/// What a body that grows in pieces adds at a time, and the most that is held twice while it changes its form.
+inline constexpr std::size_t PieceBytes = 1 << 20;
+
 /// A response's body as it arrives, which costs its size once and a piece of a bounded size, however it grows. One
 /// thread at a time.
 class Body {

@@ -36,7 +36,8 @@ Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress) {
 // Not through curl, which would read the whole file on the transfer thread and hold up every download meanwhile.
 WebResponse readFile(const std::string& path, std::uint64_t maxBytes) {
     std::error_code unknown;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); maxBytes > 0 && !unknown && size > maxBytes) {
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+        maxBytes > 0 && !unknown && size > maxBytes) {
         return {.Result = WebResult::DataProcessingError, .Code = 200, .Error = BodyTooLong(maxBytes)};
     }
     Base::Bytes data;

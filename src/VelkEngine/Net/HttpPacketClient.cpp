@@ -43,8 +43,8 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, Base:
 Base::Task<HttpPacketResult> HttpPacketClient::RequestAsync(std::string postData) {
     // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
     const std::optional<PacketKeys> keys = keys_;
-    auto result = co_await Utils::WebUtils::Post(url_, {}, std::move(postData), nullptr, 10, AttemptTimeout,
-                                                maxReplyBytes());
+    auto result =
+        co_await Utils::WebUtils::Post(url_, {}, std::move(postData), nullptr, 10, AttemptTimeout, maxReplyBytes());
     co_return HttpPacketResult(std::move(result), keys);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base/Delegate.h"
 #include "Base/Utf16.h"
+#include "Host/Web/BodyText.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -158,9 +159,9 @@ Base::Task<WebRequestResult> WebUtils::Get(std::string url, UrlParms urlParms, W
 
 Base::Task<WebRequestResult> WebUtils::Post(std::string url, UrlParms urlParms, std::string postData,
                                             WebProgress onProgress, int retries, int timeout, std::uint64_t maxBytes) {
-    return requestWithRetries(
-        {Type::Post, std::move(url), std::move(urlParms), std::move(postData), std::move(onProgress), timeout, maxBytes},
-        retries);
+    return requestWithRetries({Type::Post, std::move(url), std::move(urlParms), std::move(postData),
+                               std::move(onProgress), timeout, maxBytes},
+                              retries);
 }
 
 Base::Task<std::optional<std::string>> WebUtils::GetText(std::string url, UrlParms urlParms, bool cache, int retries,

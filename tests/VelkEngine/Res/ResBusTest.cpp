@@ -86,7 +86,8 @@ TEST_F(ResTest, WhileDownloadsCannotBeKeptTheyComeLessOftenAndTheFaultIsToldOnce
     diskIsFull.reset();
     RunUntilDone(ResBus::Download("a"));
     EXPECT_EQ(Base::ReadAllText(CacheFile("a")), "alpha");
-    EXPECT_THAT(Logs().Messages(Level::Info), Contains("Downloaded resources are kept again in res/, after 9 that were not"));
+    EXPECT_THAT(Logs().Messages(Level::Info),
+                Contains("Downloaded resources are kept again in res/, after 9 that were not"));
     const Base::Duration since = Base::Clock::Now();
     RunUntilDone(ResBus::Download("b"));
     EXPECT_LT(Base::Clock::Now() - since, 1s);

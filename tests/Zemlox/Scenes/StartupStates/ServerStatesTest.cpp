@@ -145,32 +145,40 @@ TEST_P(StartupWithBadAnswer, ShowsItsCodeAsksAgainCalmlyAndRecovers) {
     ExpectGameToStart();
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartupWithBadAnswer,
-                         testing::ValuesIn(std::vector<BadAnswer>{
-                             {"InfoFails", "/init", {.Status = 500}, 1003},
-                             {"InfoIsJunk", "/init", {.Body = "<html>"}, 1003},
-                             {"InfoHasNoServers", "/init", {.Body = R"({"servers": []})"}, 1003},
-                             {"TimeIsJunk", "/timestamp", {.Body = "noon"}, 1004},
-                             {"RequestFails", "/packet", {.Status = 503}, 1007},
-                             {"AnswerIsNoPacket", "/packet", {.Body = "<html>"}, 1007},
-                             {"AnswerIsNoJson", "/packet", {.Body = "{"}, 1007, true},
-                             {"AnswerHasNoVersion", "/packet", {.Body = R"({"version": 0})"}, 1007, true},
-                             {"ListIsMissing", "/res/list.dev.1", {.Status = 404}, 1008},
-                             {"ListIsAPortalsPage", "/res/list.dev.1", {.Body = "<html>Please log in</html>"}, 1008},
-                             {"IndexIsWrong", "assets.json", {.Body = "other content"}, 1009},
-                             {"ScriptsAreMissing", "Game", {.Status = 404}, 1006},
-                             {"ScriptsAreWrong", "Game", {.Body = "other content"}, 1006},
-                             // Past the limits of `limitAnswers`; the list's package has 64 KiB more, and a packet's
-                             // reply as much for its text beside the Base64 of the packet.
-                             {"InfoIsTooLong", "/init", {.Body = std::string(1025, ' ')}, 1003, false, TooLong(1024)},
-                             {"TimeIsTooLong", "/timestamp", {.Body = std::string(1025, '7')}, 1004, false,
-                              TooLong(1024)},
-                             {"AnswerIsTooLong", "/packet", {.Body = std::string(100 << 10, 'A')}, 1007, false,
-                              TooLong((16 * 1024 + 24 + 2) / 3 * 4 + 1 + (64 << 10))},
-                             {"ListIsTooLong", "/res/list.dev.1", {.Body = std::string(100 << 10, 'x')}, 1008, false,
-                              TooLong(16 * 1024 + (64 << 10))},
-                         }),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    , StartupWithBadAnswer,
+    testing::ValuesIn(std::vector<BadAnswer>{
+        {"InfoFails", "/init", {.Status = 500}, 1003},
+        {"InfoIsJunk", "/init", {.Body = "<html>"}, 1003},
+        {"InfoHasNoServers", "/init", {.Body = R"({"servers": []})"}, 1003},
+        {"TimeIsJunk", "/timestamp", {.Body = "noon"}, 1004},
+        {"RequestFails", "/packet", {.Status = 503}, 1007},
+        {"AnswerIsNoPacket", "/packet", {.Body = "<html>"}, 1007},
+        {"AnswerIsNoJson", "/packet", {.Body = "{"}, 1007, true},
+        {"AnswerHasNoVersion", "/packet", {.Body = R"({"version": 0})"}, 1007, true},
+        {"ListIsMissing", "/res/list.dev.1", {.Status = 404}, 1008},
+        {"ListIsAPortalsPage", "/res/list.dev.1", {.Body = "<html>Please log in</html>"}, 1008},
+        {"IndexIsWrong", "assets.json", {.Body = "other content"}, 1009},
+        {"ScriptsAreMissing", "Game", {.Status = 404}, 1006},
+        {"ScriptsAreWrong", "Game", {.Body = "other content"}, 1006},
+        // Past the limits of `limitAnswers`; the list's package has 64 KiB more, and a packet's
+        // reply as much for its text beside the Base64 of the packet.
+        {"InfoIsTooLong", "/init", {.Body = std::string(1025, ' ')}, 1003, false, TooLong(1024)},
+        {"TimeIsTooLong", "/timestamp", {.Body = std::string(1025, '7')}, 1004, false, TooLong(1024)},
+        {"AnswerIsTooLong",
+         "/packet",
+         {.Body = std::string(100 << 10, 'A')},
+         1007,
+         false,
+         TooLong((16 * 1024 + 24 + 2) / 3 * 4 + 1 + (64 << 10))},
+        {"ListIsTooLong",
+         "/res/list.dev.1",
+         {.Body = std::string(100 << 10, 'x')},
+         1008,
+         false,
+         TooLong(16 * 1024 + (64 << 10))},
+    }),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(Startup, ListThatUnpacksButDoesNotParseIsNotKept) {
     Server.On("/res/list.dev.1", PackageOf({"[{]"}));
