@@ -107,7 +107,7 @@ struct BadAnswer {
     Support::HttpReply Reply;
     int Code;
     bool IsInPacket = false;
-    /// Part of an error line that it causes.
+    /// Text found in an error line that it causes.
     std::string Error = {};
 };
 
