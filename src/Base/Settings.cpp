@@ -5,6 +5,8 @@
 #include "Base/Immortal.h"
 #include "Base/Json.h"
 
+#include <algorithm>
+
 namespace Base {
 namespace {
 
@@ -16,6 +18,10 @@ struct State {
 State& state() {
     static Immortal<State> instance;
     return *instance;
+}
+
+std::uint64_t limit(std::string_view member, std::int64_t fallback) {
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(Settings::Get(member, fallback), 0));
 }
 
 } // namespace
@@ -34,6 +40,18 @@ void Settings::Load(const std::filesystem::path& file) {
 
 void Settings::Fail(std::string_view member, std::string_view problem) {
     throw FormatError(Format("{0}: {1}: {2}", state().File, member, problem));
+}
+
+std::uint64_t Settings::MaxPacketBytes() {
+    return limit("MaxPacketBytes", std::int64_t{64} << 20);
+}
+
+std::uint64_t Settings::MaxZipEntryBytes() {
+    return limit("MaxZipEntryBytes", std::int64_t{256} << 20);
+}
+
+std::uint64_t Settings::MaxStartupAnswerBytes() {
+    return limit("MaxStartupAnswerBytes", std::int64_t{1} << 20);
 }
 
 bool Settings::read(std::string_view member, const std::function<void(const JsonReader&)>& reader) {

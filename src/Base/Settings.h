@@ -2,6 +2,7 @@
 
 #include "Base/JsonRecord.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -35,6 +36,17 @@ public:
 
     /// For a member that has the right type and is still no good.
     [[noreturn]] static void Fail(std::string_view member, std::string_view problem);
+
+    /// The limits on what bytes from outside may cost, each a member that may be left out (see docs/formats.md).
+    /// A negative value counts as 0.
+    ///
+    /// "MaxPacketBytes" (64 MiB unless set): the most data a packet may carry.
+    static std::uint64_t MaxPacketBytes();
+    /// "MaxZipEntryBytes" (256 MiB unless set): the most that an entry may unpack to where it is held in memory.
+    static std::uint64_t MaxZipEntryBytes();
+    /// "MaxStartupAnswerBytes" (1 MiB unless set): the longest answer that start-up reads for its static information
+    /// and its time stamp.
+    static std::uint64_t MaxStartupAnswerBytes();
 
 private:
     static bool read(std::string_view member, const std::function<void(const JsonReader&)>& reader);

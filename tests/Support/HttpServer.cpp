@@ -43,7 +43,19 @@ void send(HttpReply content, httplib::Response& response) {
         response.set_header("Location", content.Location);
     }
     const auto reply = std::make_shared<HttpReply>(std::move(content));
-    if (const std::size_t declared = reply->Body.size() + (reply->IsCutOff ? reply->Missing : 0); declared > 0) {
+    if (reply->IsChunked) {
+        response.set_chunked_content_provider("application/octet-stream", [reply](std::size_t offset, auto& sink) {
+            constexpr std::size_t chunk = 64 << 10;
+            const std::string& body = reply->Body;
+            if (offset < body.size() && !sink.write(body.data() + offset, std::min(chunk, body.size() - offset))) {
+                return false;
+            }
+            if (offset + chunk >= body.size()) {
+                sink.done();
+            }
+            return true;
+        });
+    } else if (const std::size_t declared = reply->Body.size() + (reply->IsCutOff ? reply->Missing : 0); declared > 0) {
         response.set_content_provider(declared, "application/octet-stream", [reply](auto, auto, auto& sink) {
             const std::string& body = reply->Body;
             const std::size_t half = reply->Midway ? body.size() / 2 : 0;

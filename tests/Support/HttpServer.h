@@ -33,6 +33,8 @@ struct HttpReply {
     bool IsCutOff = false;
     /// With `IsCutOff`, how many of the declared bytes never come.
     std::size_t Missing = 1;
+    /// Sends the body in chunks, without declaring its length.
+    bool IsChunked = false;
     /// If set, runs on the server's thread once the first half of the body is out.
     std::function<void()> Midway;
 };

@@ -4,8 +4,6 @@
 #include "Base/Text.h"
 #include "Host/Web/Url.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdlib>
 
@@ -14,8 +12,9 @@ namespace {
 
 constexpr int MaxRedirects = 32;
 
-/// A declared length is only a promise, so the room that is set aside for it has a bound.
-constexpr curl_off_t MaxReserved = 512 << 20;
+/// A declared length is only a promise, so the room that is set aside for it has a bound. A longer body grows in
+/// pieces.
+constexpr std::uint64_t MaxReserved = 512 << 20;
 
 bool isSuccess(long status) {
     return status >= 200 && status < 300;
@@ -24,16 +23,6 @@ bool isSuccess(long status) {
 std::string environmentVariable(const char* name) {
     const char* const value = std::getenv(name);
     return value ? value : "";
-}
-
-/// Touching fresh memory page by page takes longer than receiving it from a fast peer.
-void preferHugePages(Base::Bytes& bytes) {
-    constexpr std::size_t hugePage = 2 << 20;
-    void* begin = bytes.data();
-    std::size_t size = bytes.capacity();
-    if (std::align(hugePage, hugePage, begin, size)) {
-        ::madvise(begin, size - size % hugePage, MADV_HUGEPAGE);
-    }
 }
 
 } // namespace
@@ -83,12 +72,14 @@ bool Transfer::Conclude(CURLcode outcome) {
     const char* target = nullptr;
     curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
 
-    if (outcome != CURLE_OK) {
+    if (!refusal_.empty()) {
+        fail(WebResult::DataProcessingError, refusal_);
+    } else if (outcome != CURLE_OK) {
         // The buffer's text tells the time waited and the bytes received, which would make each failure look new.
         fail(outcome == CURLE_WRITE_ERROR ? WebResult::DataProcessingError : WebResult::ConnectionError,
              curl_easy_strerror(outcome), error_.data());
     } else if (isSuccess(status())) {
-        source_.SetResult({.Result = WebResult::Success, .Code = status(), .Data = std::move(body_)});
+        source_.SetResult({.Result = WebResult::Success, .Code = status(), .Data = body_.Take()});
     } else if (!target) {
         fail(WebResult::ProtocolError, Base::Format("HTTP {0}", status()));
     } else if (auto refusal = followRedirect(target)) {
@@ -108,13 +99,19 @@ void Transfer::append(Base::ByteSpan bytes) {
     }
     curl_off_t declared = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
-    if (declared > 0 && body_.empty()) {
-        body_.reserve(static_cast<std::size_t>(std::min(declared, MaxReserved)));
-        preferHugePages(body_);
+    const std::uint64_t limit = query_.MaxBodyBytes;
+    const auto promised = static_cast<std::uint64_t>(std::max<curl_off_t>(declared, 0));
+    if (limit > 0 && (promised > limit || body_.Size() + bytes.size() > limit)) {
+        refusal_ = BodyTooLong(limit);
+        throw Base::FormatError(refusal_);
     }
-    body_.insert(body_.end(), bytes.begin(), bytes.end());
+    // Room beyond the bound would not be set aside, but copied into place as the body outgrew it.
+    if (const std::uint64_t expected = promised > 0 ? promised : limit; body_.Size() == 0 && expected <= MaxReserved) {
+        body_.Expect(expected);
+    }
+    body_.Append(bytes);
     if (declared > 0) {
-        progress_ = std::min(1.0F, static_cast<float>(body_.size()) / static_cast<float>(declared));
+        progress_ = std::min(1.0F, static_cast<float>(body_.Size()) / static_cast<float>(declared));
     }
 }
 

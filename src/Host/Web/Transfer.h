@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Task.h"
+#include "Host/Web/Body.h"
 #include "Host/Web/WebMessage.h"
 
 #include <curl/curl.h>
@@ -43,7 +44,9 @@ private:
     const Base::TaskSource<WebResponse> source_;
 
     int redirects_ = 0;
-    Base::Bytes body_;
+    Body body_;
+    /// Why the body was refused, if it was.
+    std::string refusal_;
     std::array<char, CURL_ERROR_SIZE> error_{};
     const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> postHeaders_;
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};

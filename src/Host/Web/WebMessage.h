@@ -2,6 +2,7 @@
 
 #include "Base/Bytes.h"
 #include "Base/Clock.h"
+#include "Base/Text.h"
 
 #include <string>
 
@@ -22,7 +23,15 @@ struct WebQuery {
     /// A GET without a `Timeout` may take any time, but fails once nothing has arrived for about this long. A POST
     /// waits on: the server may be acting on it, and a second one could buy the same thing again.
     std::chrono::seconds MaxSilence{30};
+    /// The longest body that is read; 0 is no limit. A longer one fails with `DataProcessingError` and the text of
+    /// `BodyTooLong`, as soon as it is declared or passes the limit.
+    std::uint64_t MaxBodyBytes = 0;
 };
+
+/// The error text of a body longer than `WebQuery::MaxBodyBytes`: the same for every such body.
+inline std::string BodyTooLong(std::uint64_t maxBodyBytes) {
+    return Base::Format("The body is longer than {0} bytes, the most that is read", maxBodyBytes);
+}
 
 enum class WebResult {
     InProgress,
@@ -31,7 +40,7 @@ enum class WebResult {
     ConnectionError,
     /// The answer was no success: an HTTP error, a redirect that may not be followed, or a file that cannot be read.
     ProtocolError,
-    /// The body could not be stored.
+    /// The body could not be stored, or was longer than the caller reads.
     DataProcessingError,
 };
 

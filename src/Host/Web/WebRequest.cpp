@@ -34,7 +34,12 @@ Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress) {
 }
 
 // Not through curl, which would read the whole file on the transfer thread and hold up every download meanwhile.
-WebResponse readFile(const std::string& path) {
+WebResponse readFile(const std::string& path, std::uint64_t maxBytes) {
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown);
+        maxBytes > 0 && !unknown && size > maxBytes) {
+        return {.Result = WebResult::DataProcessingError, .Code = 200, .Error = BodyTooLong(maxBytes)};
+    }
     Base::Bytes data;
     if (const auto error = Base::Try([&] { data = Base::ReadAllBytes(path); })) {
         return {.Result = WebResult::ProtocolError, .Code = 404, .Error = error->Message()};
@@ -60,7 +65,8 @@ WebResponse WebRequest::TakeResponse() {
 
 Base::Task<> WebRequest::run(WebQuery query) {
     if (auto path = Url::FilePath(query.Url)) {
-        response_ = co_await Base::RunOnWorker([path = *std::move(path)] { return readFile(path); });
+        response_ = co_await Base::RunOnWorker(
+            [path = *std::move(path), maxBytes = query.MaxBodyBytes] { return readFile(path, maxBytes); });
     } else {
         response_ = co_await exchange(std::move(query), &progress_);
     }

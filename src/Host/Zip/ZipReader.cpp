@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What is read from an entry at a time: where the entry's content grows in memory, also its first size.
+/// What is read from an entry at a time.
 constexpr std::size_t Piece = 256 * 1024;
 
 zip_stat_t statOf(zip_t* archive, std::uint64_t index) {
@@ -128,39 +128,40 @@ std::uint64_t ZipReader::DeclaredSize(const std::string& entry) const {
     return index < 0 ? 0 : statOf(archive_.get(), index).size;
 }
 
-std::optional<Base::Bytes> ZipReader::Read(const std::string& entry) const {
+std::optional<Base::Bytes> ZipReader::Read(const std::string& entry, std::uint64_t limit) const {
     const zip_int64_t index = zip_name_locate(archive_.get(), entry.c_str(), 0);
-    return index < 0 ? std::nullopt : std::optional(read(index));
+    return index < 0 ? std::nullopt : std::optional(read(index, limit));
 }
 
 std::uint64_t ZipReader::MaxEntryBytes() {
-    return static_cast<std::uint64_t>(
-        std::max<std::int64_t>(Base::Settings::Get<std::int64_t>("MaxZipEntryBytes", 256 << 20), 0));
+    return Base::Settings::MaxZipEntryBytes();
 }
 
-Base::Bytes ZipReader::read(std::uint64_t index) const {
+Base::Bytes ZipReader::read(std::uint64_t index, std::uint64_t limit) const {
     const zip_stat_t stat = statOf(archive_.get(), index);
+    if (stat.size > limit) {
+        // It would fail as too large, or else as smaller than it says.
+        throw Base::FormatError(Base::Format(
+            "Cannot read the zip entry {0}: it unpacks to more than {1} bytes, the most that is held in memory",
+            stat.name, limit));
+    }
     const OpenEntry entry = openWhole(archive_.get(), stat);
 
-    // Neither size in the header is believed: the buffer grows with what really arrives, up to the limit. The extra
-    // byte is room for the read that finds the end, or that shows the entry to be larger than it says.
-    const std::uint64_t limit = MaxEntryBytes();
-    const std::uint64_t ceiling = std::min(stat.size, limit) + 1;
+    // The room is only set aside: memory is touched a piece at a time as the content really arrives, and the buffer
+    // never moves. A header that overstates the size costs nothing; one that understates it is caught by the byte
+    // read past the end, which lands outside the buffer.
     Base::Bytes content;
-    std::size_t size = 0;
-    for (std::size_t count = 1; count > 0 && size < ceiling; size += count) {
-        if (size == content.size()) {
-            content.resize(std::min<std::uint64_t>(std::max(size * 2, Piece), ceiling));
-        }
+    content.reserve(stat.size);
+    for (std::size_t count = 1; count > 0 && content.size() < stat.size;) {
+        const std::size_t size = content.size();
+        content.resize(size + std::min<std::uint64_t>(stat.size - size, Piece));
         count = entry.Read(std::span(content).subspan(size));
+        content.resize(size + count);
     }
-    if (size > limit) {
-        entry.Fail(Base::Format("it unpacks to more than {0} bytes, the most that is held in memory", limit));
-    }
-    if (size != stat.size) {
+    std::array<std::uint8_t, 1> pastTheEnd;
+    if (content.size() != stat.size || entry.Read(pastTheEnd) > 0) {
         entry.Fail("it does not have its declared size");
     }
-    content.resize(size);
     return content;
 }
 

@@ -24,9 +24,9 @@ public:
     /// The size that the entry claims to have; 0 if there is no such entry.
     std::uint64_t DeclaredSize(const std::string& entry) const;
 
-    /// Nothing if there is no such entry. An entry that unpacks to more than `MaxEntryBytes` is refused as it
-    /// passes that size, whatever its header claims.
-    std::optional<Base::Bytes> Read(const std::string& entry) const;
+    /// Nothing if there is no such entry. An entry that unpacks to more than `limit` is refused: at once if its
+    /// header says so, else as it passes its declared size. It costs at most its size and a piece of a bounded size.
+    std::optional<Base::Bytes> Read(const std::string& entry, std::uint64_t limit = MaxEntryBytes()) const;
 
     /// The setting "MaxZipEntryBytes" (256 MiB unless set): the most that an entry may unpack to in memory. A few
     /// hundred kilobytes of archive can unpack to gigabytes.
@@ -40,7 +40,7 @@ public:
 private:
     ZipReader(std::shared_ptr<zip> archive, const std::string& password);
 
-    Base::Bytes read(std::uint64_t index) const;
+    Base::Bytes read(std::uint64_t index, std::uint64_t limit) const;
     void copy(std::uint64_t index, const std::filesystem::path& target) const;
     std::filesystem::path safeTarget(std::uint64_t index, const std::filesystem::path& folder) const;
 

@@ -63,8 +63,13 @@ std::optional<Base::Bytes> readArchive(const std::string& file) {
 } // namespace
 
 std::optional<Base::Bytes> NativeZipUtils::ReadFile(Base::ByteSpan data, const std::string& entry) {
+    return ReadFile(data, entry, ZipReader::MaxEntryBytes());
+}
+
+std::optional<Base::Bytes> NativeZipUtils::ReadFile(Base::ByteSpan data, const std::string& entry,
+                                                    std::uint64_t maxBytes) {
     std::optional<Base::Bytes> content;
-    if (const auto error = Base::Try([&] { content = ZipReader::OfBytes(data).Read(entry); })) {
+    if (const auto error = Base::Try([&] { content = ZipReader::OfBytes(data).Read(entry, maxBytes); })) {
         Log::Error(*error, "Read zip file error : {0}", entry);
     }
     return content;

@@ -2,6 +2,7 @@
 
 #include "Base/Bytes.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,10 @@ public:
     /// if the archive or the entry is damaged or unpacks to more than the setting "MaxZipEntryBytes" (256 MiB
     /// unless set). The directory operations write each entry in pieces, and have no such limit.
     static std::optional<Base::Bytes> ReadFile(Base::ByteSpan data, const std::string& entry);
+
+    /// The same, with the most that the entry may unpack to in place of the setting, for content that deserves
+    /// another limit: less for what nothing vouches for, more for what has been checked.
+    static std::optional<Base::Bytes> ReadFile(Base::ByteSpan data, const std::string& entry, std::uint64_t maxBytes);
 
     /// An ordinary archive of what is below `dir`. `tempPath` is a folder for temporary files.
     static std::optional<Base::Bytes> ZipDir(const std::string& dir, const std::string& tempPath);

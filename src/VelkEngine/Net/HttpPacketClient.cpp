@@ -1,10 +1,23 @@
 #include "VelkEngine/Net/HttpPacketClient.h"
 
 #include "Base/Json.h"
+#include "Base/Settings.h"
 #include "VelkEngine/Core/GameTime.h"
 #include "VelkEngine/Utils/WebUtils.h"
 
 namespace Tech::Velk::Orvan::Net {
+namespace {
+
+/// Room in a reply for the text behind its packet.
+constexpr std::uint64_t ExtraTextBytes = 64 << 10;
+
+/// The longest reply that is read: the Base64 text of the largest packet, a blank and its extra text.
+std::uint64_t maxReplyBytes() {
+    const std::uint64_t wireBytes = GameDataPacket::HEADER_SIZE + Base::Settings::MaxPacketBytes();
+    return (wireBytes + 2) / 3 * 4 + 1 + ExtraTextBytes;
+}
+
+} // namespace
 
 HttpPacketResult::HttpPacketResult(Utils::WebRequestResult result, const std::optional<PacketKeys>& keys)
     : PacketBody(result.IsSuccess() ? Decode(Base::AsText(result.Data), keys) : PacketBody()),
@@ -30,7 +43,8 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, Base:
 Base::Task<HttpPacketResult> HttpPacketClient::RequestAsync(std::string postData) {
     // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
     const std::optional<PacketKeys> keys = keys_;
-    auto result = co_await Utils::WebUtils::Post(url_, {}, std::move(postData), nullptr, 10, AttemptTimeout);
+    auto result =
+        co_await Utils::WebUtils::Post(url_, {}, std::move(postData), nullptr, 10, AttemptTimeout, maxReplyBytes());
     co_return HttpPacketResult(std::move(result), keys);
 }
 

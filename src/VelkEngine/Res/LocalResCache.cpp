@@ -27,16 +27,26 @@ std::string withSlash(std::string text) {
     return text.empty() || text.ends_with('/') ? text : text + '/';
 }
 
+/// The first wait before a download while the cache cannot keep what it downloads; it doubles with each download
+/// that it fails to keep, up to `MaxKeepWait`.
+constexpr Base::Duration FirstKeepWait = std::chrono::seconds(1);
+constexpr Base::Duration MaxKeepWait = std::chrono::seconds(60);
+
+struct Verified {
+    MaybeBytes Data;
+    /// Why the bytes could not be kept, if they were to be and could not.
+    std::optional<Base::Error> KeepFailure;
+};
+
 /// `data` if it is the resource `id`, in which case it is also written to `file`, if one is given.
-Base::Task<MaybeBytes> verified(Base::Bytes data, std::string id, std::string file = {}) {
+Base::Task<Verified> verified(Base::Bytes data, std::string id, std::string file = {}) {
     return Base::RunOnWorker([data = std::move(data), id = std::move(id), file = std::move(file)]() mutable {
         if (DataUtils::Sha256(data) != id) {
-            return MaybeBytes();
+            return Verified();
         }
-        if (!file.empty()) {
-            ClientUtils::WriteFile(file, data);
-        }
-        return MaybeBytes(std::move(data));
+        // A file of nothing would be taken for a lost one.
+        auto failure = file.empty() || data.empty() ? std::nullopt : ClientUtils::TryWriteFile(file, data);
+        return Verified{.Data = std::move(data), .KeepFailure = std::move(failure)};
     });
 }
 
@@ -57,7 +67,7 @@ Base::Task<MaybeBytes> LocalResCache::LoadRes(std::shared_ptr<Data::ResInfo> inf
     if (!downloading_.contains(id) && HasLocalRes(id)) {
         MaybeBytes cached = co_await ClientUtils::LoadBytes(local_ + id);
         if (cached) {
-            cached = co_await verified(*std::move(cached), id);
+            cached = (co_await verified(*std::move(cached), id)).Data;
             if (cached) {
                 co_return cached;
             }
@@ -108,6 +118,10 @@ Base::Task<> LocalResCache::startLoad(std::string id, std::shared_ptr<ResDownIte
 }
 
 Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResDownItem> item) {
+    if (keepFailures_ > 0) {
+        // Each download now spends the player's data for nothing that lasts.
+        co_await Base::Delay(std::min(FirstKeepWait * (1 << std::min(keepFailures_ - 1, 16)), MaxKeepWait));
+    }
     const std::string url = remote_ + id;
     Utils::WebRequestResult reply;
     do {
@@ -116,11 +130,27 @@ Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResD
     if (reply.IsError()) {
         co_return std::nullopt;
     }
-    MaybeBytes data = co_await verified(std::move(reply.Data), id, local_ + id);
-    if (!data) {
+    Verified result = co_await verified(std::move(reply.Data), id, local_ + id);
+    if (!result.Data) {
         Log::Error("Downloaded resource does not match its id, url={0}", url);
+    } else {
+        noteKept(id, result.KeepFailure);
     }
-    co_return data;
+    co_return std::move(result.Data);
+}
+
+void LocalResCache::noteKept(const std::string& id, const std::optional<Base::Error>& failure) {
+    if (!failure && keepFailures_ > 0) {
+        Log::Info("Downloaded resources are kept again in {0}, after {1} that were not", local_, keepFailures_);
+    } else if (failure && keepFailures_ == 0) {
+        Log::Error(*failure,
+                   "Cannot keep downloaded resources in {0}: {1}. Each is handed out but downloaded again when asked "
+                   "for, with a wait from {2} s, doubling up to {3} s, while this lasts",
+                   local_, failure->Message(), Base::ToSeconds(FirstKeepWait), Base::ToSeconds(MaxKeepWait));
+    } else if (failure) {
+        Log::Debug("Still cannot keep downloaded resource {0}: {1}", id, failure->Message());
+    }
+    keepFailures_ = failure ? keepFailures_ + 1 : 0;
 }
 
 Base::Task<bool> LocalResCache::DiscardIfDamaged(std::shared_ptr<Data::ResInfo> info) {

@@ -23,6 +23,11 @@ public:
 
     /// The cached bytes, or else those of a download that all callers share; a damaged file is downloaded again.
     /// While the server cannot be reached this waits. Nothing if the server refuses, or sends other bytes.
+    ///
+    /// While downloads cannot be kept on the disk (it is full, say), their bytes are still handed out, and each later
+    /// download first waits: 1 s after the first that was not kept, doubling with each one after it, up to 60 s.
+    /// That fault is logged once as an error when it begins, at debug level while it lasts, and once as info when a
+    /// download is kept again.
     Base::Task<std::optional<Base::Bytes>> LoadRes(std::shared_ptr<Data::ResInfo> info,
                                                    ResProgress onProgress = nullptr);
 
@@ -41,6 +46,8 @@ private:
     Base::Task<> startLoad(std::string id, std::shared_ptr<ResDownItem> item);
     Base::Task<std::optional<Base::Bytes>> fetch(std::string id, std::shared_ptr<ResDownItem> item);
     void discard(const Data::ResInfo& info);
+    /// Tells of the lasting fault of a cache that cannot keep what it downloads, and counts the downloads lost to it.
+    void noteKept(const std::string& id, const std::optional<Base::Error>& failure);
 
     std::string local_;
     std::string remote_;
@@ -48,6 +55,8 @@ private:
     /// A download keeps its turn until its body is on the disk: where the network is faster than the disk, the bodies
     /// would otherwise pile up in memory.
     Base::Turns turns_{Host::MaxRequestsPerHost};
+    /// Downloads in a row that could not be kept.
+    int keepFailures_ = 0;
 };
 
 } // namespace Tech::Velk::Orvan::Res

@@ -19,18 +19,21 @@ bool is(fs::file_type type, const std::string& path) {
 
 enum class Content { Bytes, Text };
 
+std::optional<Base::Error> replace(const std::string& path, Base::ByteSpan data, std::size_t shownSize) {
+    return Base::Try([&] {
+        fs::create_directories(fs::path(path).parent_path());
+        Log::Debug("[Write]{0} size : {1}", path, shownSize);
+        Base::ReplaceFile(path, data);
+    });
+}
+
 void write(const std::string& path, Base::ByteSpan data, Content content) {
     if (data.empty()) {
         Log::Error("File data is empty : {0}", path);
         return;
     }
     const bool isText = content == Content::Text;
-    const auto error = Base::Try([&] {
-        fs::create_directories(fs::path(path).parent_path());
-        Log::Debug("[Write]{0} size : {1}", path, isText ? Base::Utf16Length(Base::AsText(data)) : data.size());
-        Base::ReplaceFile(path, data);
-    });
-    if (error) {
+    if (const auto error = replace(path, data, isText ? Base::Utf16Length(Base::AsText(data)) : data.size())) {
         Log::Error(*error, "{0} error : {1}", isText ? "Write text file" : "Write file", path);
     }
 }
@@ -99,6 +102,10 @@ void ClientUtils::WriteTextFile(std::string_view filename, std::string_view text
 
 void ClientUtils::WriteFile(std::string_view filename, Base::ByteSpan data) {
     write(BuildPath(filename), data, Content::Bytes);
+}
+
+std::optional<Base::Error> ClientUtils::TryWriteFile(std::string_view filename, Base::ByteSpan data) {
+    return replace(BuildPath(filename), data, data.size());
 }
 
 } // namespace Tech::Velk::Orvan::Utils

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Base/Bytes.h"
+#include "Base/Error.h"
 #include "Base/Task.h"
 
 namespace Tech::Velk::Orvan::Utils {
@@ -31,6 +32,10 @@ public:
     /// Replaces the file in one step, making its folder if need be. Empty content is an error and changes nothing.
     static void WriteTextFile(std::string_view filename, std::string_view text);
     static void WriteFile(std::string_view filename, Base::ByteSpan data);
+
+    /// As `WriteFile`, for a caller that tells of a failure itself, as of a lasting one: gives it instead of logging
+    /// it. Empty content is written too.
+    static std::optional<Base::Error> TryWriteFile(std::string_view filename, Base::ByteSpan data);
 
     /// Reads in the background, with the attempts and the progress of `WebUtils::Get`. Nothing on failure.
     static Base::Task<std::optional<std::string>> LoadText(std::string filename,

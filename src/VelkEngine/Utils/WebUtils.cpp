@@ -1,6 +1,8 @@
 #include "VelkEngine/Utils/WebUtils.h"
 
 #include "Base/Delegate.h"
+#include "Base/Utf16.h"
+#include "Host/Web/BodyText.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -26,6 +28,7 @@ struct Call {
     std::string PostData;
     WebProgress OnProgress;
     int Timeout = -1;
+    std::uint64_t MaxBytes = 0;
 };
 
 void createCacheFolderOnce() {
@@ -47,7 +50,8 @@ Host::WebQuery createWebRequest(const Call& call) {
     return {.Url = std::move(url),
             .IsPost = call.Kind == Type::Post,
             .Body = Net::EncodeFormText(call.PostData),
-            .Timeout = Base::FromSeconds(call.Timeout)};
+            .Timeout = Base::FromSeconds(call.Timeout),
+            .MaxBodyBytes = call.MaxBytes};
 }
 
 Base::Task<WebRequestResult> executeWebRequest(Host::WebQuery query, WebProgress onProgress) {
@@ -104,13 +108,20 @@ struct BodyForm<Base::Bytes> {
 
 template <>
 struct BodyForm<std::string> {
-    static constexpr auto From = Velk::Utils::DecodeUtf8;
+    /// As `DecodeUtf8`, and without holding a large body twice where it is valid, as it almost always is.
+    static std::string From(Base::Bytes data) {
+        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+        const std::size_t from = Base::AsText(data).starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
+        return Base::IsValidUtf8(Base::AsText(data).substr(from)) ? Host::TakeText(std::move(data), from)
+                                                                  : Velk::Utils::DecodeUtf8(data);
+    }
     static constexpr auto Read = ClientUtils::ReadTextFile;
     static constexpr auto Write = ClientUtils::WriteTextFile;
 };
 
 template <class Body>
-Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool cache, int retries, int timeout) {
+Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool cache, int retries, int timeout,
+                                        std::uint64_t maxBytes) {
     if (url.empty()) {
         co_return std::nullopt;
     }
@@ -125,7 +136,8 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
         }
     }
 
-    WebRequestResult result = co_await WebUtils::Get(std::move(url), std::move(urlParms), nullptr, retries, timeout);
+    WebRequestResult result =
+        co_await WebUtils::Get(std::move(url), std::move(urlParms), nullptr, retries, timeout, maxBytes);
     if (result.IsError()) {
         co_return std::nullopt;
     }
@@ -140,26 +152,26 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
 } // namespace
 
 Base::Task<WebRequestResult> WebUtils::Get(std::string url, UrlParms urlParms, WebProgress onProgress, int retries,
-                                           int timeout) {
-    return requestWithRetries({Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout},
-                              retries);
+                                           int timeout, std::uint64_t maxBytes) {
+    return requestWithRetries(
+        {Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout, maxBytes}, retries);
 }
 
 Base::Task<WebRequestResult> WebUtils::Post(std::string url, UrlParms urlParms, std::string postData,
-                                            WebProgress onProgress, int retries, int timeout) {
-    return requestWithRetries(
-        {Type::Post, std::move(url), std::move(urlParms), std::move(postData), std::move(onProgress), timeout},
-        retries);
+                                            WebProgress onProgress, int retries, int timeout, std::uint64_t maxBytes) {
+    return requestWithRetries({Type::Post, std::move(url), std::move(urlParms), std::move(postData),
+                               std::move(onProgress), timeout, maxBytes},
+                              retries);
 }
 
 Base::Task<std::optional<std::string>> WebUtils::GetText(std::string url, UrlParms urlParms, bool cache, int retries,
-                                                         int timeout) {
-    return getBody<std::string>(std::move(url), std::move(urlParms), cache, retries, timeout);
+                                                         int timeout, std::uint64_t maxBytes) {
+    return getBody<std::string>(std::move(url), std::move(urlParms), cache, retries, timeout, maxBytes);
 }
 
 Base::Task<std::optional<Base::Bytes>> WebUtils::GetBytes(std::string url, UrlParms urlParms, bool cache, int retries,
-                                                          int timeout) {
-    return getBody<Base::Bytes>(std::move(url), std::move(urlParms), cache, retries, timeout);
+                                                          int timeout, std::uint64_t maxBytes) {
+    return getBody<Base::Bytes>(std::move(url), std::move(urlParms), cache, retries, timeout, maxBytes);
 }
 
 void WebUtils::RemoveFromCache(std::string_view url, const UrlParms& urlParms) {

@@ -101,6 +101,8 @@ TEST(Zip, EntryIsHeldInMemoryOnlyUpToTheLimit) {
     const Bytes atLimit = noise(64 * 1024);
     Bytes overLimit = ZipEntries({{"a", noise(64 * 1024 + 1)}});
     EXPECT_EQ(ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).Read("a"), atLimit);
+    EXPECT_THAT([&] { ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).Read("a", 1000); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 1000 bytes")));
     EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).Read("a"); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 65536 bytes")));
     patchDirectory(overLimit, 24, 0xFFFF'FFF0);

@@ -132,6 +132,40 @@ TEST_F(Web, ACutOffBodyIsAFailureAndIsNotCached) {
 
 using ClientFiles = Support::EngineTest;
 
+// Both sides of the limit, for a body whose length is declared, one sent in chunks (larger than the pieces in which
+// such a body grows), and a file.
+TEST_F(Web, ABodyPastItsLimitFailsWithOneTextAndWithoutALimitAnySizeIsRead) {
+    const std::string declared(1000, 'd');
+    const std::string chunked = std::string(3 << 20, 'c') + "tail";
+    Server.On("/declared", declared);
+    Server.On("/chunked", {.Body = chunked, .IsChunked = true});
+    const auto file = Support::NewTempDir() / "file";
+    Base::ReplaceFile(file, Base::AsBytes(declared));
+
+    for (const auto& [url, body] :
+         {std::pair(Server.Url("/declared"), declared), std::pair(Server.Url("/chunked"), chunked),
+          std::pair("file://" + file.native(), declared)}) {
+        const WebRequestResult refused = RunUntilDone(WebUtils::Get(url, {}, nullptr, 1, -1, body.size() - 1));
+        EXPECT_EQ(refused.Result, WebResult::DataProcessingError) << url;
+        EXPECT_EQ(refused.Error,
+                  Base::Format("The body is longer than {0} bytes, the most that is read", body.size() - 1));
+        EXPECT_EQ(Base::AsText(RunUntilDone(WebUtils::Get(url, {}, nullptr, 1, -1, body.size())).Data), body) << url;
+        EXPECT_EQ(Base::AsText(RunUntilDone(WebUtils::Get(url)).Data), body) << url;
+    }
+    EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url("/chunked"), {}, false, 1, -1, 10)), std::nullopt);
+}
+
+// A large text is moved into place a piece at a time, but what it holds is decoded as any other.
+TEST_F(Web, TextOfABodyOfAnySizeLosesOnlyItsByteOrderMarkAndItsInvalidBytes) {
+    const std::string large = std::string((3 << 20) + 7, 'a') + "\xC3\xA9";
+    for (const auto& [body, text] :
+         {std::pair(large, large), std::pair("\xEF\xBB\xBF" + large, large),
+          std::pair(large + "\xFF", large + "\xEF\xBF\xBD"), std::pair(std::string("\xEF\xBB\xBF"), std::string())}) {
+        Server.On("/", body);
+        EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url(), {}, false, 1)), text);
+    }
+}
+
 TEST_F(ClientFiles, AreWrittenReadLoadedAndDeleted) {
     const std::string root = Host::Device::DataDir().native();
     EXPECT_EQ(ClientUtils::BuildPath(), root);

@@ -1,5 +1,6 @@
 #include "Base/Files.h"
 #include "ResTest.h"
+#include "Support/FileFaults/FileFaults.h"
 #include "VelkEngine/Res/LocalResCache.h"
 
 #include <atomic>
@@ -54,6 +55,43 @@ TEST_F(ResTest, RefusalOrWrongBodyIsNotCachedAndTheNextLoadTriesAgain) {
     }
     Server.On(PathOf("a"), "alpha");
     EXPECT_EQ(RunUntilDone(ResBus::Load("a")), ToBytes("alpha"));
+}
+
+// As a game asks again, once a second, for what it lacks, on a first run with the disk full.
+TEST_F(ResTest, WhileDownloadsCannotBeKeptTheyComeLessOftenAndTheFaultIsToldOnce) {
+    using Level = Support::LogCapture::Level;
+    using namespace std::chrono_literals;
+    Publish({{"a", "alpha"}, {"b", "beta"}});
+    Logs().Clear();
+    std::optional<Support::FileFaults> diskIsFull;
+    diskIsFull.emplace(Host::Device::DataDir() / "res", [](std::string_view operation, const fs::path&) {
+        return operation == "create" || operation == "write" ? ENOSPC : 0;
+    });
+    EXPECT_EQ(RunUntilDone(ResBus::Load("a")), ToBytes("alpha"));
+    EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("Cannot keep downloaded resources in res/: ")));
+
+    for (std::size_t downloads = 1; const auto wait : {1s, 2s, 4s, 8s, 16s, 32s, 60s, 60s}) {
+        const Base::Duration since = Base::Clock::Now();
+        const auto download = ResBus::Download("a");
+        Support::PassTime(wait - 100ms);
+        EXPECT_EQ(Server.Count(PathOf("a")), downloads);
+        RunUntilDone(download);
+        EXPECT_EQ(Server.Count(PathOf("a")), ++downloads);
+        EXPECT_GE(Base::Clock::Now() - since, wait);
+        EXPECT_LT(Base::Clock::Now() - since, wait + 1s);
+    }
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
+    EXPECT_THAT(Logs().Messages(Level::Debug), Contains(StartsWith("Still cannot keep downloaded resource ")).Times(8));
+
+    diskIsFull.reset();
+    RunUntilDone(ResBus::Download("a"));
+    EXPECT_EQ(Base::ReadAllText(CacheFile("a")), "alpha");
+    EXPECT_THAT(Logs().Messages(Level::Info),
+                Contains("Downloaded resources are kept again in res/, after 9 that were not"));
+    const Base::Duration since = Base::Clock::Now();
+    RunUntilDone(ResBus::Download("b"));
+    EXPECT_LT(Base::Clock::Now() - since, 1s);
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
 }
 
 TEST_F(ResTest, DamagedCacheFileIsDownloadedAgain) {

@@ -11,8 +11,17 @@
 namespace Velk::Zemlox::Scenes::StartupStates {
 namespace {
 
+/// No hash vouches for the resource list, and it is no larger by nature than an answer of the game server: it is
+/// held to what a packet may carry.
+std::uint64_t maxListBytes() {
+    return std::min(Base::Settings::MaxPacketBytes(), Base::Settings::MaxZipEntryBytes());
+}
+
+/// Room in a package for the archive's own records around its entry.
+constexpr std::uint64_t PackageRecordsBytes = 64 << 10;
+
 Base::Task<> initFromPackage(Base::Bytes package, std::string remote) {
-    const std::string text = Package(std::move(package)).Text();
+    const std::string text = Package(std::move(package), maxListBytes()).Text();
     const std::string_view list = Base::Trim(text);
     if (!(list.starts_with('[') && list.ends_with(']')) && !(list.starts_with('{') && list.ends_with('}'))) {
         throw Base::FormatError("The resource list is not JSON");
@@ -23,7 +32,7 @@ Base::Task<> initFromPackage(Base::Bytes package, std::string remote) {
 } // namespace
 
 Base::Task<bool> InitResources(std::string url, std::string remote) {
-    auto package = co_await WebUtils::GetBytes(url, {}, true);
+    auto package = co_await WebUtils::GetBytes(url, {}, true, 10, -1, maxListBytes() + PackageRecordsBytes);
     if (!package || package->empty()) {
         co_return false;
     }

@@ -7,12 +7,13 @@
 
 namespace Velk::Zemlox::Scenes::StartupStates {
 
-Package::Package(Base::Bytes scrambled) : archive_(std::move(scrambled)) {
+Package::Package(Base::Bytes scrambled, std::uint64_t maxEntryBytes)
+    : archive_(std::move(scrambled)), maxEntryBytes_(maxEntryBytes) {
     DataUtils::XorDecode(archive_, Sys::SysConst::SysDataKey());
 }
 
 std::optional<Base::Bytes> Package::Entry(int number) const {
-    return VelkSdk::Plugins::NativeZip::NativeZipUtils::ReadFile(archive_, Base::ToText(number));
+    return VelkSdk::Plugins::NativeZip::NativeZipUtils::ReadFile(archive_, Base::ToText(number), maxEntryBytes_);
 }
 
 std::string Package::Text() const {

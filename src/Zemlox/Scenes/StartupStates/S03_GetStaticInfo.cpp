@@ -1,6 +1,7 @@
 #include "Zemlox/Scenes/StartupStates/S03_GetStaticInfo.h"
 
 #include "Base/JsonRecord.h"
+#include "Base/Settings.h"
 #include "VelkEngine/Utils/WebUtils.h"
 #include "Zemlox/Scenes/StartupStates/S04_GetTimeStamp.h"
 #include "Zemlox/Utils/InitUIUtils.h"
@@ -8,7 +9,8 @@
 namespace Velk::Zemlox::Scenes::StartupStates {
 
 Base::Task<bool> S03_GetStaticInfo::Attempt() {
-    const auto text = co_await WebUtils::GetText(SysConst::Ver.InitURL, {}, false, 10, 10);
+    const auto text =
+        co_await WebUtils::GetText(SysConst::Ver.InitURL, {}, false, 10, 10, Base::Settings::MaxStartupAnswerBytes());
     if (!text || text->empty()) {
         co_return false;
     }

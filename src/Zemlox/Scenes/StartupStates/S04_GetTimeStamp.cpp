@@ -1,5 +1,6 @@
 #include "Zemlox/Scenes/StartupStates/S04_GetTimeStamp.h"
 
+#include "Base/Settings.h"
 #include "Base/Strings.h"
 #include "VelkEngine/Core/GameTime.h"
 #include "VelkEngine/Utils/WebUtils.h"
@@ -37,7 +38,9 @@ std::shared_ptr<IState> S04_GetTimeStamp::Beat() {
 Base::Task<> S04_GetTimeStamp::ask(std::string server) {
     while (SysConst::GameServerAddr.empty()) {
         const UrlParms query{{"u", SysConst::UCID}, {"t", TimeUtils::GetMSTimeStamp()}};
-        const std::string answer = (co_await WebUtils::GetText(server + "timestamp", query, false, 1, 10)).value_or("");
+        const std::string answer = (co_await WebUtils::GetText(server + "timestamp", query, false, 1, 10,
+                                                               Base::Settings::MaxStartupAnswerBytes()))
+                                       .value_or("");
         if (!SysConst::GameServerAddr.empty()) {
             break;
         }

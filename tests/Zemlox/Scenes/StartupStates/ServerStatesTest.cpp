@@ -132,6 +132,10 @@ TEST_P(StartupWithIdentityFault, IsAFailedTrialAndTheIdentitySentIsTheOneOnTheDi
 
 INSTANTIATE_TEST_SUITE_P(, StartupWithIdentityFault, testing::Values("write", "sync", "rename"));
 
+std::string TooLong(std::size_t limit) {
+    return Base::Format("error=The body is longer than {0} bytes, the most that is read", limit);
+}
+
 struct BadAnswer {
     const char* Name;
     /// A path, or the name of a resource.
@@ -139,9 +143,20 @@ struct BadAnswer {
     Support::HttpReply Reply;
     int Code;
     bool IsInPacket = false;
+    /// Text found in an error line that it causes.
+    std::string Error = {};
 };
 
-class StartupWithBadAnswer : public Startup, public testing::WithParamInterface<BadAnswer> {};
+/// Answers that start-up reads are held to limits small enough to pass in a test.
+void limitAnswers(const fs::path& settings) {
+    Support::PatchJson(settings, Base::JsonText({{"MaxStartupAnswerBytes", 1024}, {"MaxPacketBytes", 16 * 1024}}));
+    Base::Settings::Load(settings);
+}
+
+class StartupWithBadAnswer : public Startup, public testing::WithParamInterface<BadAnswer> {
+protected:
+    StartupWithBadAnswer() { limitAnswers(App / "resources/settings.json"); }
+};
 
 TEST_P(StartupWithBadAnswer, ShowsItsCodeAsksAgainCalmlyAndRecovers) {
     BadAnswer bad = GetParam();
@@ -158,28 +173,48 @@ TEST_P(StartupWithBadAnswer, ShowsItsCodeAsksAgainCalmlyAndRecovers) {
     RunUntil([&] { return Server.Count(path) >= asked + 3; });
     EXPECT_GE(Base::Clock::Now() - since, 400ms);
     EXPECT_EQ(ShownCode(), bad.Code);
+    if (!bad.Error.empty()) {
+        EXPECT_THAT(Logs().Errors(), Contains(HasSubstr(bad.Error)));
+    }
 
     Server.Mend(path);
     ExpectGameToStart();
 }
 
-INSTANTIATE_TEST_SUITE_P(, StartupWithBadAnswer,
-                         testing::ValuesIn(std::vector<BadAnswer>{
-                             {"InfoFails", "/init", {.Status = 500}, 1003},
-                             {"InfoIsJunk", "/init", {.Body = "<html>"}, 1003},
-                             {"InfoHasNoServers", "/init", {.Body = R"({"servers": []})"}, 1003},
-                             {"TimeIsJunk", "/timestamp", {.Body = "noon"}, 1004},
-                             {"RequestFails", "/packet", {.Status = 503}, 1007},
-                             {"AnswerIsNoPacket", "/packet", {.Body = "<html>"}, 1007},
-                             {"AnswerIsNoJson", "/packet", {.Body = "{"}, 1007, true},
-                             {"AnswerHasNoVersion", "/packet", {.Body = R"({"version": 0})"}, 1007, true},
-                             {"ListIsMissing", "/res/list.dev.1", {.Status = 404}, 1008},
-                             {"ListIsAPortalsPage", "/res/list.dev.1", {.Body = "<html>Please log in</html>"}, 1008},
-                             {"IndexIsWrong", "assets.json", {.Body = "other content"}, 1009},
-                             {"ScriptsAreMissing", "Game", {.Status = 404}, 1006},
-                             {"ScriptsAreWrong", "Game", {.Body = "other content"}, 1006},
-                         }),
-                         [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    , StartupWithBadAnswer,
+    testing::ValuesIn(std::vector<BadAnswer>{
+        {"InfoFails", "/init", {.Status = 500}, 1003},
+        {"InfoIsJunk", "/init", {.Body = "<html>"}, 1003},
+        {"InfoHasNoServers", "/init", {.Body = R"({"servers": []})"}, 1003},
+        {"TimeIsJunk", "/timestamp", {.Body = "noon"}, 1004},
+        {"RequestFails", "/packet", {.Status = 503}, 1007},
+        {"AnswerIsNoPacket", "/packet", {.Body = "<html>"}, 1007},
+        {"AnswerIsNoJson", "/packet", {.Body = "{"}, 1007, true},
+        {"AnswerHasNoVersion", "/packet", {.Body = R"({"version": 0})"}, 1007, true},
+        {"ListIsMissing", "/res/list.dev.1", {.Status = 404}, 1008},
+        {"ListIsAPortalsPage", "/res/list.dev.1", {.Body = "<html>Please log in</html>"}, 1008},
+        {"IndexIsWrong", "assets.json", {.Body = "other content"}, 1009},
+        {"ScriptsAreMissing", "Game", {.Status = 404}, 1006},
+        {"ScriptsAreWrong", "Game", {.Body = "other content"}, 1006},
+        // Past the limits of `limitAnswers`; the list's package has 64 KiB more, and a packet's
+        // reply as much for its text beside the Base64 of the packet.
+        {"InfoIsTooLong", "/init", {.Body = std::string(1025, ' ')}, 1003, false, TooLong(1024)},
+        {"TimeIsTooLong", "/timestamp", {.Body = std::string(1025, '7')}, 1004, false, TooLong(1024)},
+        {"AnswerIsTooLong",
+         "/packet",
+         {.Body = std::string(100 << 10, 'A')},
+         1007,
+         false,
+         TooLong((16 * 1024 + 24 + 2) / 3 * 4 + 1 + (64 << 10))},
+        {"ListIsTooLong",
+         "/res/list.dev.1",
+         {.Body = std::string(100 << 10, 'x')},
+         1008,
+         false,
+         TooLong(16 * 1024 + (64 << 10))},
+    }),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(Startup, ListThatUnpacksButDoesNotParseIsNotKept) {
     Server.On("/res/list.dev.1", PackageOf({"[{]"}));
@@ -245,6 +280,21 @@ TEST_F(Startup, IndexThatUnpacksPastTheEntryLimitShowsItsCodeAndIsTriedAgain) {
     Logs().Clear();
     RunUntil([&] { return testing::Value(Logs().Errors(), Contains("Read zip file error : 1")); });
     EXPECT_EQ(ShownCode(), 1009);
+}
+
+// No hash vouches for the list, and so it is held to what a packet may carry; the index matched its id.
+TEST_F(Startup, ListIsHeldToThePacketLimitAndWhatMatchedItsIdIsNot) {
+    limitAnswers(App / "resources/settings.json");
+    const std::string past = std::string(20 * 1024, ' ');
+    Files.Put("assets.json", PackageOf({R"([{"name": "shop", "deps": [], "assets": ["coin"]}])" + past}));
+    Files.Publish();
+    const std::string list = "/res/" + Files.ListName();
+    Server.On(list, PackageOf({"[" + past + "]"}));
+    StartUp();
+    EXPECT_EQ(WaitForCode(), 1008);
+    EXPECT_THAT(Logs().Errors(), Contains("Read zip file error : 1"));
+    Server.Mend(list);
+    ExpectGameToStart();
 }
 
 TEST_F(Startup, FirstServerToTellTheTimeWinsAndALaterOneChangesNothing) {
