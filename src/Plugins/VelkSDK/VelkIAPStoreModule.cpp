@@ -147,12 +147,20 @@ void VelkIAPStoreModule::readFile() {
     }
     isFileUnread_ = false;
 
-    // The file's orders were paid before any that this store has had since, so they go first.
-    std::vector<QueuedOrder> read = file_->Orders();
-    std::erase_if(read, [&](const QueuedOrder& order) {
-        return std::ranges::find(orders_, order.Id, &QueuedOrder::Id) != orders_.end();
-    });
-    orders_.insert(orders_.begin(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    // The file's order is the order of payment, also for the orders that this store had from a file beside it, which
+    // may stand behind some it could not read. The records this store holds are its latest.
+    std::vector<QueuedOrder> queue = file_->Orders();
+    for (QueuedOrder& order : queue) {
+        if (const auto own = std::ranges::find(orders_, order.Id, &QueuedOrder::Id); own != orders_.end()) {
+            order.Record = own->Record;
+        }
+    }
+    for (const QueuedOrder& order : orders_) {
+        if (std::ranges::find(queue, order.Id, &QueuedOrder::Id) == queue.end()) {
+            queue.push_back(order);
+        }
+    }
+    orders_ = std::move(queue);
 }
 
 void VelkIAPStoreModule::catchUp(float time) {

@@ -398,6 +398,32 @@ TEST_F(ChangesKeptBeside, SettledOrderStaysSettledWhileTheyCannotBeRemoved) {
     EXPECT_THAT(FilesThere(), ElementsAre("iap"));
 }
 
+TEST_F(OrderStore, QueueKeepsTheFileOrderWhenAFileBesideItReadsLate) {
+    Add("o1");
+    RunAndKill(FailReadsOfTheFile, [&] {
+        Add("o2");
+        Add("o3");
+    });
+    RunAndKill(FailReadsOfTheFile, [&] { Store->IAPOrderResult("o2", "", false); });
+    Base::Clock::Advance(10s);
+    {
+        // Only the later file beside it reads, so the queue has o2 alone at first.
+        const Support::FileFaults faults(DataDir(), [](auto operation, const fs::path& file) {
+            return operation == "read" && file.filename() == "iap.~changes-1" ? EIO : 0;
+        });
+        Answer = [](auto&) { return false; };
+        Restart();
+        RunFrames();
+    }
+    Offered.clear();
+    Answer = [&](const std::string& id) {
+        Store->IAPOrderResult(id, "", true);
+        return true;
+    };
+    RunFor(5s);
+    EXPECT_THAT(Offered, ElementsAre("o1", "o2", "o3"));
+}
+
 TEST_F(OrderStore, ChangesThatTheDiskHasNotTakenAtQuitAreNamedInOneLine) {
     Add("o1");
     const Support::FileFaults faults(DataDir(),
