@@ -360,6 +360,9 @@ void OrderFile::write() {
     }
     if (canWriteMain && (!isMainBehind_ || writeMain())) {
         removeSides();
+    } else if (canWriteMain && isOwnBehind_ && !isOwnOnDisk_) {
+        // The file did not take it, so that what it lacks waits beside it rather than only in memory.
+        writeOwnSide();
     }
 }
 

@@ -295,6 +295,17 @@ TEST_F(OrderStore, OrderTakenWhileTheDiskFailsToReadTheFileOutlastsAKillRightAft
     EXPECT_THAT(FilesThere(), ElementsAre("iap"));
 }
 
+TEST_F(OrderStore, OrderThatTheReadFileFailsToTakeOutlastsAKillRightAfter) {
+    Add("o1");
+    // The order file was read, but every replacement of it fails for the rest of the run.
+    RunAndKill([](auto operation, auto& file) { return operation == "rename" && file.filename() == "iap" ? EIO : 0; },
+               [&] { Add("o2"); });
+
+    Restart();
+    EXPECT_THAT(Saved(), ElementsAre("o1", "o2"));
+    EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+}
+
 /// The order file holds o1 and o2. Beside it, a run that could not read it kept o3, o4 and the settling of o1; then a
 /// run that could read neither kept o5 and the settling of o3.
 class ChangesKeptBeside : public OrderStore {
