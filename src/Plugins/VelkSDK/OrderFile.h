@@ -18,8 +18,8 @@ struct QueuedOrder {
 ///
 /// A change that the file cannot take, because the disk fails to give its content or to replace it, goes into a file
 /// beside it, "<name>.~changes-<n>", so that a paid order is on the disk once `Add` returns. It has the same form as
-/// the file, with null for an order that was removed. Each process that needs one writes its own, numbered above all that are
-/// there, and so these rules keep every order that was paid and bring back none that was removed:
+/// the file, with null for an order that was removed. Each process that needs one writes its own, numbered above all
+/// that are there, and so these rules keep every order that was paid and bring back none that was removed:
 /// - an open reads the file, then those beside it from the lowest number up; for each order, the last of them that
 ///   names it has the last word;
 /// - once all of them read, the file takes what they hold, and only then are they removed, the lowest first;
