@@ -26,6 +26,7 @@ Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
         }
     }
 
+    forgetReceived();
     Sys::SafeCall::ExectueAction([this] { OnEnd(); }, "Conn.OnEnd()");
     socket_ = nullptr;
 }

@@ -30,8 +30,12 @@ protected:
     /// `data` is valid for the length of the call.
     virtual void OnData(Base::ByteSpan data);
 
+    /// Whether the running connection has been closed. What came behind that in the same data is for nobody.
+    bool hasClosed() const { return socket_ && !socket_->Connected(); }
+
 private:
-    /// Drops what an earlier connection left unfinished. Apart from `OnStart`, so that no override can leave it out.
+    /// Drops what is left of unfinished data, when a connection starts and when it ends. Apart from the hooks, so
+    /// that no override can leave it out.
     virtual void forgetReceived() {}
 
     std::shared_ptr<Socket> socket_;
