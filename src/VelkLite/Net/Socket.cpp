@@ -5,6 +5,9 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <deque>
 
 namespace Tech::Velk::Net {
@@ -39,6 +42,12 @@ Base::Task<Outcome> completionOf(Start start) {
     const Base::TaskSource<Outcome> source;
     start([source](asio::error_code failure, std::size_t count = 0) { source.SetResult({failure, count}); });
     return source.GetTask();
+}
+
+/// Whether an accept that failed so may succeed later on the same listener.
+bool isPassing(const asio::error_code& failure) {
+    static constexpr std::array passing{EMFILE, ENFILE, ENOBUFS, ENOMEM, ECONNABORTED};
+    return failure.category() == asio::system_category() && std::ranges::find(passing, failure.value()) != passing.end();
 }
 
 } // namespace
@@ -103,8 +112,14 @@ Base::Task<std::shared_ptr<Socket>> Socket::Accept() {
     const auto peer = Base::New<Socket>();
     const Outcome outcome =
         co_await completionOf([&](auto done) { impl_->Listener.async_accept(peer->impl_->Stream, done); });
-    if (outcome.Failure || !impl_->Listener.is_open()) {
+    if (!impl_->Listener.is_open()) {
         co_return nullptr;
+    }
+    if (const asio::error_code failure = outcome.Failure) {
+        if (isPassing(failure)) {
+            throw AcceptShortage(failure.message());
+        }
+        throw Base::IOError(failure.message());
     }
     peer->impl_->BecomeConnected();
     co_return peer;

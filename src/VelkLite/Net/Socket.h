@@ -6,6 +6,12 @@
 
 namespace Tech::Velk::Net {
 
+/// An accept that failed for want of descriptors, buffers or memory, or because the peer gave up first. A later one
+/// may succeed.
+struct AcceptShortage : Base::IOError {
+    using IOError::IOError;
+};
+
 /// A TCP socket on the main loop: either one end of a connection, or a listener. Main thread only.
 /// Its text form is its identity.
 class Socket final : public virtual Base::Object {
@@ -22,7 +28,8 @@ public:
     /// Listens on every local IPv4 address; port 0 means any free one. Throws `Base::IOError`.
     void Listen(int port, int backlog);
 
-    /// The next connection to a listener. Null if the listener was closed or has failed.
+    /// The next connection to a listener. Null if the listener was closed. Fails with `AcceptShortage` or, for
+    /// anything else, with `Base::IOError`.
     Base::Task<std::shared_ptr<Socket>> Accept();
 
     /// The next 1 to 1024 bytes. None once the connection is over, whichever end closed or broke it.
