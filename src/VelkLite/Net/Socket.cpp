@@ -81,10 +81,24 @@ void Socket::CheckEndPoint(const std::string& host, int port) {
     endPointOf(host, port);
 }
 
-Base::Task<> Socket::Connect(std::string host, int port) {
+Base::Task<> Socket::Connect(std::string host, int port, std::optional<Base::Duration> patience) {
     const tcp::endpoint peer = endPointOf(host, port);
+    const auto isOver = std::make_shared<bool>(false);
+    const auto hasTimedOut = std::make_shared<bool>(false);
+    if (patience) {
+        Base::MainLoop::PostAfter(*patience, [socket = std::weak_ptr(Base::Shared(this)), isOver, hasTimedOut] {
+            const auto alive = socket.lock();
+            if (alive && !*isOver) {
+                *hasTimedOut = true;
+                alive->Close();
+            }
+        });
+    }
     auto [failure, count] = co_await completionOf([&](auto done) { impl_->Stream.async_connect(peer, done); });
-    if (!failure && !impl_->Stream.is_open()) {
+    *isOver = true;
+    if (*hasTimedOut) {
+        failure = asio::error::timed_out;
+    } else if (!failure && !impl_->Stream.is_open()) {
         failure = asio::error::operation_aborted; // Closed between the success and the news of it.
     }
     if (failure) {

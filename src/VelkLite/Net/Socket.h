@@ -22,8 +22,8 @@ public:
     /// Throws `Base::ArgumentError` unless `host` is a numeric address and `port` is from 0 to 65535.
     static void CheckEndPoint(const std::string& host, int port);
 
-    /// Fails with `Base::IOError`, also when `Close` ends the attempt.
-    Base::Task<> Connect(std::string host, int port);
+    /// Fails with `Base::IOError`, also when `Close` ends the attempt, or when it is not over after `patience`.
+    Base::Task<> Connect(std::string host, int port, std::optional<Base::Duration> patience = std::nullopt);
 
     /// Listens on every local IPv4 address; port 0 means any free one. Throws `Base::IOError`.
     void Listen(int port, int backlog);
