@@ -48,7 +48,8 @@ Base::Task<Outcome> completionOf(Start start) {
 /// Whether an accept that failed so may succeed later on the same listener.
 bool isPassing(const asio::error_code& failure) {
     static constexpr std::array passing{EMFILE, ENFILE, ENOBUFS, ENOMEM, ECONNABORTED};
-    return failure.category() == asio::system_category() && std::ranges::find(passing, failure.value()) != passing.end();
+    return failure.category() == asio::system_category() &&
+           std::ranges::find(passing, failure.value()) != passing.end();
 }
 
 Base::Task<> done() {

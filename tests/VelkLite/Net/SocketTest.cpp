@@ -8,9 +8,8 @@
 #include "VelkLite/Net/GameSocketServer.h"
 #include "VelkLite/Net/GameTextDataConn.h"
 
-#include <gmock/gmock.h>
-
 #include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -316,11 +315,11 @@ TEST_F(Sockets, SendingToAVanishedPeerOrWithoutAConnectionIsLogged) {
     Client->SendPacket(1, "late");
     Client->SendPacket(1, "late");
     ExpectEvents({"start", "end"});
-    EXPECT_THAT(Logs.Errors(), ElementsAre(testing::AnyOf(
-                                   "Send data error, socket=" + socket->ToString() +
-                                       ", not sent: 3 sends, 84 bytes, error=" + std::strerror(EPIPE),
-                                   "Send data error, socket=" + socket->ToString() +
-                                       ", not sent: 3 sends, 84 bytes, error=" + std::strerror(ECONNRESET))));
+    EXPECT_THAT(Logs.Errors(),
+                ElementsAre(testing::AnyOf("Send data error, socket=" + socket->ToString() +
+                                               ", not sent: 3 sends, 84 bytes, error=" + std::strerror(EPIPE),
+                                           "Send data error, socket=" + socket->ToString() +
+                                               ", not sent: 3 sends, 84 bytes, error=" + std::strerror(ECONNRESET))));
 }
 
 TEST_F(Sockets, SendsThatCannotGoWhenTheConnectionEndsAreCountedInOneLine) {
@@ -336,9 +335,8 @@ TEST_F(Sockets, SendsThatCannotGoWhenTheConnectionEndsAreCountedInOneLine) {
     ExpectEvents({"start", "end"});
 
     const std::int64_t received = std::ssize(receiveAll(peer));
-    EXPECT_THAT(Logs.Errors(),
-                ElementsAre(HasSubstr(Base::Format("not sent: {0} sends, {1} bytes, error=", sends - received / size,
-                                                   sends * size - received))));
+    EXPECT_THAT(Logs.Errors(), ElementsAre(HasSubstr(Base::Format("not sent: {0} sends, {1} bytes, error=",
+                                                                  sends - received / size, sends * size - received))));
 }
 
 TEST_F(Sockets, AConnectionWhosePeerReadsNothingEndsOnceMoreThanItsLimitWaits) {
