@@ -8,12 +8,42 @@
 #include "VelkLite/Net/GameSocketServer.h"
 #include "VelkLite/Net/GameTextDataConn.h"
 
-#include <fcntl.h>
+#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <sys/socket.h>
 
+#include <atomic>
 #include <cstring>
+
+namespace {
+
+/// While it is not 0, every accept fails with it and leaves the connection waiting, as a shortage of descriptors does.
+/// A process that is short of them cannot be tested so, since the sanitizers need descriptors of their own.
+constinit std::atomic<int> acceptFailure = 0;
+
+} // namespace
+
+#define REAL(function) reinterpret_cast<decltype(&function)>(::dlsym(RTLD_NEXT, #function))
+
+extern "C" {
+
+int accept(int listener, sockaddr* address, socklen_t* length) {
+    if (const int failure = acceptFailure) {
+        errno = failure;
+        return -1;
+    }
+    return REAL(accept)(listener, address, length);
+}
+
+int accept4(int listener, sockaddr* address, socklen_t* length, int flags) {
+    if (const int failure = acceptFailure) {
+        errno = failure;
+        return -1;
+    }
+    return REAL(accept4)(listener, address, length, flags);
+}
+
+} // extern "C"
 
 namespace Tech::Velk::Net {
 namespace {
@@ -103,38 +133,6 @@ void loadSettings(const Base::Json& members) {
     Support::PutFile(file, Base::JsonText(members));
     Base::Settings::Load(file);
 }
-
-/// Fills the process's table of open files, after lowering its limit so that this is quick. Both are put back when
-/// it goes.
-class FullFileTable {
-public:
-    FullFileTable() {
-        ::getrlimit(RLIMIT_NOFILE, &saved_);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = std::min<rlim_t>(saved_.rlim_cur, 256);
-        ::setrlimit(RLIMIT_NOFILE, &lowered);
-        for (int file; (file = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) {
-            files_.push_back(file);
-        }
-        EXPECT_EQ(errno, EMFILE);
-    }
-
-    ~FullFileTable() {
-        Free(files_.size());
-        ::setrlimit(RLIMIT_NOFILE, &saved_);
-    }
-
-    void Free(std::size_t count) {
-        for (; count > 0 && !files_.empty(); --count) {
-            ::close(files_.back());
-            files_.pop_back();
-        }
-    }
-
-private:
-    rlimit saved_{};
-    std::vector<int> files_;
-};
 
 std::shared_ptr<Socket> connectTo(const Socket& listener) {
     const auto socket = Base::New<Socket>();
@@ -410,34 +408,49 @@ TEST_F(Sockets, AServerSendsToAllAndForgetsConnectionsThatEnd) {
     EXPECT_THAT(Logs.Errors(), IsEmpty());
 }
 
-TEST_F(Sockets, AServerShortOfFilesAcceptsAgainLaterAndKeepsItsConnections) {
+TEST_F(Sockets, AServerThatCannotAcceptForNowTriesAgainAndKeepsItsConnections) {
+    for (const int failure : {EMFILE, ENFILE, ENOBUFS, ENOMEM}) {
+        Logs.Clear();
+        const auto server = Base::New<WatchedServer>(0);
+        server->Startup();
+        const int port = server->GetSocket()->LocalPort();
+        const auto kept = connectTo(*server->GetSocket());
+        WaitUntil([&] { return server->Conns.size() == 1; });
+
+        acceptFailure = failure;
+        const auto late = connectTo(*server->GetSocket());
+        WaitUntil([&] { return !Logs.Errors().empty(); });
+        Support::PassTime(2500ms);
+        const std::string shortage =
+            Base::Format("Socket server cannot accept for now, port={0}, error={1}", port, std::strerror(failure));
+        EXPECT_THAT(Logs.Errors(), ElementsAre(shortage));
+        EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Debug), testing::Contains(shortage).Times(2));
+        EXPECT_EQ(server->Conns.size(), 1U);
+
+        acceptFailure = 0;
+        WaitUntil([&] { return server->Conns.size() == 2; }, [] { Support::PassTime(100ms); });
+        EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Info),
+                    ElementsAre(Base::Format("Socket server accepts again, port={0}", port)));
+        server->SendAll(Base::ToBytes("still here"));
+        server->Shutdown();
+        EXPECT_EQ(Base::AsText(receiveAll(kept)), "still here");
+        EXPECT_EQ(Base::AsText(receiveAll(late)), "still here");
+    }
+}
+
+TEST_F(Sockets, AServerThatFailsToAcceptOtherwiseStops) {
     const auto server = Base::New<WatchedServer>(0);
     server->Startup();
     const int port = server->GetSocket()->LocalPort();
     const auto kept = connectTo(*server->GetSocket());
     WaitUntil([&] { return server->Conns.size() == 1; });
 
-    std::shared_ptr<Socket> late;
-    {
-        FullFileTable full;
-        full.Free(1);
-        late = connectTo(*server->GetSocket());
-        WaitUntil([&] { return !Logs.Errors().empty(); });
-        Support::PassTime(2500ms);
-    }
-    const std::string shortage =
-        Base::Format("Socket server cannot accept for now, port={0}, error={1}", port, std::strerror(EMFILE));
-    EXPECT_THAT(Logs.Errors(), ElementsAre(shortage));
-    EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Debug), testing::Contains(shortage).Times(2));
-    EXPECT_EQ(server->Conns.size(), 1U);
-
-    WaitUntil([&] { return server->Conns.size() == 2; }, [] { Support::PassTime(100ms); });
-    EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Info),
-                ElementsAre(Base::Format("Socket server accepts again, port={0}", port)));
-    server->SendAll(Base::ToBytes("still here"));
-    server->Shutdown();
-    EXPECT_EQ(Base::AsText(receiveAll(kept)), "still here");
-    EXPECT_EQ(Base::AsText(receiveAll(late)), "still here");
+    acceptFailure = EPERM;
+    connectTo(*server->GetSocket());
+    WaitUntil([&] { return !server->Runing(); });
+    acceptFailure = 0;
+    EXPECT_THAT(Logs.Errors(), ElementsAre(Base::Format("Socket server accept error, port={0}", port)));
+    EXPECT_THAT(receiveAll(kept), IsEmpty());
 }
 
 TEST_F(Sockets, AServerOnABusyPortStaysStoppedAndCanBeRestarted) {
