@@ -408,14 +408,24 @@ TEST_F(Sockets, AServerSendsToAllAndForgetsConnectionsThatEnd) {
     EXPECT_THAT(Logs.Errors(), IsEmpty());
 }
 
+struct ServedPeer {
+    std::shared_ptr<WatchedServer> Server;
+    int Port = 0;
+    std::shared_ptr<Socket> Peer;
+};
+
+ServedPeer serverWithOnePeer() {
+    const auto server = Base::New<WatchedServer>(0);
+    server->Startup();
+    const auto peer = connectTo(*server->GetSocket());
+    WaitUntil([&] { return server->Conns.size() == 1; });
+    return {server, server->GetSocket()->LocalPort(), peer};
+}
+
 TEST_F(Sockets, AServerThatCannotAcceptForNowTriesAgainAndKeepsItsConnections) {
     for (const int failure : {EMFILE, ENFILE, ENOBUFS, ENOMEM}) {
         Logs.Clear();
-        const auto server = Base::New<WatchedServer>(0);
-        server->Startup();
-        const int port = server->GetSocket()->LocalPort();
-        const auto kept = connectTo(*server->GetSocket());
-        WaitUntil([&] { return server->Conns.size() == 1; });
+        const auto [server, port, kept] = serverWithOnePeer();
 
         acceptFailure = failure;
         const auto late = connectTo(*server->GetSocket());
@@ -439,12 +449,7 @@ TEST_F(Sockets, AServerThatCannotAcceptForNowTriesAgainAndKeepsItsConnections) {
 }
 
 TEST_F(Sockets, AServerThatFailsToAcceptOtherwiseStops) {
-    const auto server = Base::New<WatchedServer>(0);
-    server->Startup();
-    const int port = server->GetSocket()->LocalPort();
-    const auto kept = connectTo(*server->GetSocket());
-    WaitUntil([&] { return server->Conns.size() == 1; });
-
+    const auto [server, port, kept] = serverWithOnePeer();
     acceptFailure = EPERM;
     connectTo(*server->GetSocket());
     WaitUntil([&] { return !server->Runing(); });
