@@ -14,8 +14,17 @@ Base::Task<> GamePacketClient::SendPacket(int code, std::string_view data) {
 
 void GamePacketClient::OnData(Base::ByteSpan data) {
     buffer_.Write(data);
-    while (const auto packet = GameDataPacket::From(buffer_)) {
-        OnPacket(*packet);
+    while (!hasClosed()) {
+        const auto packet = GameDataPacket::From(buffer_);
+        if (!packet) {
+            break;
+        }
+        if (const auto error = Base::Try([&] { OnPacket(*packet); })) {
+            Log::Error(*error, "Receive socket data error, socket={0}, msg={1}", GetSocket(), error->Message());
+        }
+    }
+    if (hasClosed()) {
+        return;
     }
     if (const auto length = GameDataPacket::BadLength(buffer_)) {
         Log::Error("Bad packet length {0}, socket={1}", *length, GetSocket());

@@ -6,7 +6,8 @@
 namespace Tech::Velk::Net {
 
 /// A client that exchanges packets, back to back and never scrambled. Derive from it and override `OnPacket`.
-/// A packet with a bad length (see `GameDataPacket::BadLength`) is logged and ends the connection.
+/// A packet with a bad length (see `GameDataPacket::BadLength`) is logged and ends the connection. What has come of
+/// a packet that a connection's end cuts off is dropped.
 class GamePacketClient : public GameSocketClient {
 public:
     using GameSocketClient::GameSocketClient;
@@ -21,8 +22,12 @@ public:
 protected:
     void OnData(Base::ByteSpan data) override;
 
-    /// If it fails, the packets behind this one wait until more data arrives.
+    /// Each packet in the order it came. A failure is logged, and the next packet follows; once the connection has
+    /// been closed, none does.
     virtual void OnPacket(const GameDataPacket& packet);
+
+    /// What has come of a packet that is not whole yet.
+    const Data::ByteBuffer& Received() const { return buffer_; }
 
 private:
     void forgetReceived() final { buffer_.Clear(); }

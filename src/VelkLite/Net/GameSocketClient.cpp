@@ -1,5 +1,6 @@
 #include "VelkLite/Net/GameSocketClient.h"
 
+#include "Base/Settings.h"
 #include "VelkLite/Logger/Log.h"
 
 namespace Tech::Velk::Net {
@@ -43,7 +44,7 @@ Base::Task<> GameSocketClient::keepConnected() {
 
 Base::Task<> GameSocketClient::connectOnce() {
     const auto socket = attempt_ = Base::New<Socket>();
-    co_await socket->Connect(host_, port_);
+    co_await socket->Connect(host_, port_, Base::FromSeconds(Base::Settings::Get("ConnectTimeoutSeconds", 5.0)));
     Log::Debug("Connect to {0}, socket={1}", Base::Format("{0}:{1}", host_, port_), socket);
     co_await Start(socket);
 }

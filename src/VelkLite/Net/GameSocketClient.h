@@ -5,6 +5,7 @@
 namespace Tech::Velk::Net {
 
 /// A connection to a server that is made again whenever it fails or ends, from `Connect` until `Disconnect`.
+/// An attempt that is not over after the setting "ConnectTimeoutSeconds" (5 unless set) fails as a refused one does.
 /// An active client keeps itself alive.
 class GameSocketClient : public GameSocketConn {
 public:

@@ -1,9 +1,17 @@
 #include "VelkLite/Net/GameSocketConn.h"
 
+#include "Base/Settings.h"
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Sys/SafeCall.h"
 
 namespace Tech::Velk::Net {
+namespace {
+
+Base::Task<> done() {
+    co_return;
+}
+
+} // namespace
 
 Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
     if (!socket || !socket->Connected()) {
@@ -13,6 +21,7 @@ Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
         throw Base::StateError("The connection is already running");
     }
     socket_ = socket;
+    socket->LimitUnsent(Base::Settings::Get<std::int64_t>("MaxUnsentBytes", 16 << 20));
     forgetReceived();
     Sys::SafeCall::ExectueAction([this] { OnStart(); }, "Conn.OnStart()");
 
@@ -26,25 +35,28 @@ Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
         }
     }
 
+    forgetReceived();
+    if (const Socket::Unsent& dropped = socket->Dropped(); dropped.Sends > 0) {
+        Log::Error("Send data error, socket={0}, not sent: {1} sends, {2} bytes, error={3}", socket, dropped.Sends,
+                   dropped.Bytes, dropped.Reason);
+    }
     Sys::SafeCall::ExectueAction([this] { OnEnd(); }, "Conn.OnEnd()");
     socket_ = nullptr;
 }
 
+// Not a coroutine, so that a send that waits holds nothing but its bytes.
 Base::Task<> GameSocketConn::Send(Base::Bytes bytes) {
     if (bytes.empty()) {
-        co_return;
+        return done();
     }
     if (!Connected()) {
         Log::Error("Socket connection is disconnected, Socket={0}", socket_);
-        co_return;
+        return done();
     }
-    const auto socket = socket_;
     const std::size_t size = bytes.size();
-    if (co_await socket->Send(std::move(bytes))) {
-        Log::Debug("Send data {0} bytes, socket={1}", size, socket);
-    } else {
-        Log::Error("Send data error, socket={0}, result={1}", socket, -1);
-    }
+    Base::Task<> sent = socket_->Send(std::move(bytes));
+    Log::Debug("Send data {0} bytes, socket={1}", size, socket_);
+    return sent;
 }
 
 void GameSocketConn::Close() {

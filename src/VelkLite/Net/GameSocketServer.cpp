@@ -22,6 +22,7 @@ void GameSocketServer::Startup() {
         return;
     }
     socket_ = listener;
+    isShort_ = false;
     startAccept(listener);
 }
 
@@ -57,12 +58,58 @@ std::shared_ptr<GameSocketConn> GameSocketServer::onAccept(std::shared_ptr<Socke
 Base::Task<> GameSocketServer::startAccept(std::shared_ptr<Socket> listener) {
     // Its own listener, not any: the server may have been stopped and started again meanwhile.
     while (socket_ == listener) {
-        if (const auto socket = co_await listener->Accept()) {
+        const int port = listener->LocalPort();
+        std::shared_ptr<Socket> socket;
+        std::optional<Base::Error> error;
+        bool isShortage = false;
+        try {
+            socket = co_await listener->Accept();
+        } catch (const AcceptShortage&) {
+            error = Base::Error::Current();
+            isShortage = true;
+        } catch (...) {
+            error = Base::Error::Current();
+        }
+        if (socket_ != listener) {
+            break;
+        }
+        if (socket) {
+            reportAccepted(port);
             Base::TryOrReport([&] { admit(socket); });
-        } else if (socket_ == listener) {
-            Log::Error("Socket server accept error, port={0}", port_);
+        } else if (isShortage) {
+            reportShortage(*error, port);
+            co_await Base::Delay(AcceptRetryPause);
+        } else {
+            if (error) {
+                Log::Error(*error, "Socket server accept error, port={0}", port);
+            } else {
+                Log::Error("Socket server accept error, port={0}", port);
+            }
             Shutdown();
         }
+    }
+}
+
+// A lasting fault is said once, and its news at most once a second: a shortage of descriptors may come and go with
+// every connection that ends.
+void GameSocketServer::reportShortage(const Base::Error& error, int port) {
+    const Base::Duration now = Base::Clock::Now();
+    const bool maySay = !lastSaid_ || now - *lastSaid_ >= std::chrono::seconds(1);
+    if (!isShort_ && maySay) {
+        Log::Error(error, "Socket server cannot accept for now, port={0}, error={1}", port, error.Message());
+        hasSaidShortage_ = true;
+    } else if (maySay) {
+        Log::Debug("Socket server cannot accept for now, port={0}, error={1}", port, error.Message());
+    }
+    if (maySay) {
+        lastSaid_ = now;
+    }
+    isShort_ = true;
+}
+
+void GameSocketServer::reportAccepted(int port) {
+    if (std::exchange(isShort_, false) && std::exchange(hasSaidShortage_, false)) {
+        Log::Info("Socket server accepts again, port={0}", port);
     }
 }
 

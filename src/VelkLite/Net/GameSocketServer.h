@@ -21,8 +21,14 @@ private:
 };
 
 /// Accepts TCP connections on every local IPv4 address. A running server keeps itself alive. Main thread only.
+///
+/// A shortage that passes (of descriptors, buffers or memory, or a peer that gave up before it was taken) leaves
+/// the server running: it tries again after `AcceptRetryPause`, and says so at most once a second. Any other failure
+/// to accept stops it.
 class GameSocketServer : public virtual Base::Object {
 public:
+    static constexpr Base::Duration AcceptRetryPause = std::chrono::milliseconds(100);
+
     explicit GameSocketServer(int port) : port_(port) {}
 
     int Port() const { return port_; }
@@ -49,10 +55,16 @@ private:
     Base::Task<> startAccept(std::shared_ptr<Socket> listener);
     void admit(const std::shared_ptr<Socket>& socket);
     void onConnClose(GameSocketConn& conn);
+    void reportShortage(const Base::Error& error, int port);
+    void reportAccepted(int port);
 
     const int port_;
     std::shared_ptr<Socket> socket_;
     std::map<Base::Identity, std::shared_ptr<GameSocketConn>> conns_;
+
+    bool isShort_ = false;
+    bool hasSaidShortage_ = false; ///< Whether this shortage was logged as an error.
+    std::optional<Base::Duration> lastSaid_;
 };
 
 } // namespace Tech::Velk::Net

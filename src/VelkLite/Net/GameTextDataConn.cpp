@@ -27,7 +27,7 @@ Base::Task<> GameTextDataConn::SendText(std::string text) {
 void GameTextDataConn::OnData(Base::ByteSpan data) {
     Log::Debug("OnData: {0}", data.size());
     buffer_.Write(data);
-    while (true) {
+    while (!hasClosed()) {
         const std::string_view held = Base::AsText(buffer_.Buffer());
         const std::string_view line = held.substr(0, held.find(Delimiter, searched_));
         if (std::ssize(line) > maxLineBytes_) {

@@ -18,7 +18,8 @@ public:
 protected:
     void OnData(Base::ByteSpan data) override;
 
-    /// One line, without its line feed. A failure is logged, and the next line follows.
+    /// One line, without its line feed. A failure is logged, and the next line follows; once the connection has been
+    /// closed, none does.
     virtual void OnText(const std::string& text) = 0;
 
 private:

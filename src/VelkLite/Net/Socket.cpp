@@ -5,7 +5,11 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <deque>
+#include <limits>
 
 namespace Tech::Velk::Net {
 namespace {
@@ -41,13 +45,27 @@ Base::Task<Outcome> completionOf(Start start) {
     return source.GetTask();
 }
 
+/// Whether an accept that failed so may succeed later on the same listener.
+bool isPassing(const asio::error_code& failure) {
+    static constexpr std::array passing{EMFILE, ENFILE, ENOBUFS, ENOMEM, ECONNABORTED};
+    return failure.category() == asio::system_category() &&
+           std::ranges::find(passing, failure.value()) != passing.end();
+}
+
+Base::Task<> done() {
+    co_return;
+}
+
 } // namespace
 
 struct Socket::Impl {
-    struct Outgoing {
+    /// Bytes that wait to be written. Small sends share a block; a large one keeps its own bytes.
+    struct Block {
         Base::Bytes Bytes;
-        std::size_t Sent = 0;
-        Base::TaskSource<bool> Done;
+        std::size_t Written = 0;
+        std::int64_t Cost = 0;
+        bool IsShared = false; ///< Whether later small sends are copied in.
+        Base::TaskSource<> Done;
     };
 
     void BecomeConnected() {
@@ -56,13 +74,54 @@ struct Socket::Impl {
         IsConnected = true;
     }
 
+    void Drop(std::int64_t sends, std::int64_t bytes, std::string_view reason) {
+        Dropped.Sends += sends;
+        Dropped.Bytes += bytes;
+        if (Dropped.Reason.empty()) {
+            Dropped.Reason = reason;
+        }
+    }
+
+    /// Drops whatever waits. The tasks are done last, since their waiters may send again.
+    void DropWaiting(std::string_view reason) {
+        if (Outbox.empty()) {
+            return;
+        }
+        Drop(std::ssize(Unwritten), UnsentBytes, reason);
+        const std::deque<Block> dropped = std::exchange(Outbox, {});
+        Unwritten.clear();
+        UnsentBytes = 0;
+        UnsentCost = 0;
+        for (const Block& block : dropped) {
+            block.Done.SetResult();
+        }
+    }
+
+    void CountWritten(std::size_t count) {
+        UnsentBytes -= static_cast<std::int64_t>(count);
+        while (count > 0) {
+            const std::size_t part = std::min<std::size_t>(count, Unwritten.front());
+            count -= part;
+            if ((Unwritten.front() -= static_cast<std::uint32_t>(part)) == 0) {
+                Unwritten.pop_front();
+            }
+        }
+    }
+
     tcp::socket Stream{Base::MainLoop::Context()};
     tcp::acceptor Listener{Base::MainLoop::Context()};
     bool IsConnected = false;
 
     std::array<std::uint8_t, 1024> ReceiveBuffer{};
-    std::deque<Outgoing> Outbox;
+
+    std::deque<Block> Outbox;
+    std::deque<std::uint32_t> Unwritten; ///< For each send that is not wholly written, how much of it is left.
+    std::int64_t UnsentBytes = 0;
+    std::int64_t UnsentCost = 0;
+    std::int64_t MaxUnsentCost = std::numeric_limits<std::uint32_t>::max();
+    bool HasFailed = false; ///< Whether a write has failed, which leaves nothing to send to.
     bool IsFlushing = false;
+    Unsent Dropped;
 };
 
 Socket::Socket() : impl_(std::make_unique<Impl>()) {}
@@ -72,10 +131,24 @@ void Socket::CheckEndPoint(const std::string& host, int port) {
     endPointOf(host, port);
 }
 
-Base::Task<> Socket::Connect(std::string host, int port) {
+Base::Task<> Socket::Connect(std::string host, int port, std::optional<Base::Duration> patience) {
     const tcp::endpoint peer = endPointOf(host, port);
+    const auto isOver = std::make_shared<bool>(false);
+    const auto hasTimedOut = std::make_shared<bool>(false);
+    if (patience) {
+        Base::MainLoop::PostAfter(*patience, [socket = std::weak_ptr(Base::Shared(this)), isOver, hasTimedOut] {
+            const auto alive = socket.lock();
+            if (alive && !*isOver) {
+                *hasTimedOut = true;
+                alive->Close();
+            }
+        });
+    }
     auto [failure, count] = co_await completionOf([&](auto done) { impl_->Stream.async_connect(peer, done); });
-    if (!failure && !impl_->Stream.is_open()) {
+    *isOver = true;
+    if (*hasTimedOut) {
+        failure = asio::error::timed_out;
+    } else if (!failure && !impl_->Stream.is_open()) {
         failure = asio::error::operation_aborted; // Closed between the success and the news of it.
     }
     if (failure) {
@@ -103,8 +176,14 @@ Base::Task<std::shared_ptr<Socket>> Socket::Accept() {
     const auto peer = Base::New<Socket>();
     const Outcome outcome =
         co_await completionOf([&](auto done) { impl_->Listener.async_accept(peer->impl_->Stream, done); });
-    if (outcome.Failure || !impl_->Listener.is_open()) {
+    if (!impl_->Listener.is_open()) {
         co_return nullptr;
+    }
+    if (const asio::error_code failure = outcome.Failure) {
+        if (isPassing(failure)) {
+            throw AcceptShortage(failure.message());
+        }
+        throw Base::IOError(failure.message());
     }
     peer->impl_->BecomeConnected();
     co_return peer;
@@ -117,10 +196,62 @@ Base::Task<Base::Bytes> Socket::Receive() {
     co_return Base::Bytes(buffer.begin(), buffer.begin() + (Connected() ? outcome.Count : 0));
 }
 
-Base::Task<bool> Socket::Send(Base::Bytes bytes) {
-    impl_->Outbox.push_back({.Bytes = std::move(bytes)});
-    Base::Task<bool> task = impl_->Outbox.back().Done.GetTask();
-    if (!impl_->IsFlushing) {
+Base::Task<> Socket::Send(Base::Bytes bytes) {
+    Impl& self = *impl_;
+    if (bytes.empty()) {
+        return done();
+    }
+    if (self.HasFailed || !self.Stream.is_open()) {
+        self.Drop(1, std::ssize(bytes), "the connection has ended");
+        return done();
+    }
+
+    // With nothing waiting, what the system takes at once costs nothing here.
+    std::size_t written = 0;
+    if (self.Outbox.empty()) {
+        asio::error_code failure;
+        written = self.Stream.write_some(asio::buffer(bytes), failure);
+        if (failure && failure != asio::error::would_block) {
+            self.HasFailed = true;
+            self.Drop(1, std::ssize(bytes), failure.message());
+            return done();
+        }
+        if (written == bytes.size()) {
+            return done();
+        }
+    }
+
+    const std::size_t rest = bytes.size() - written;
+    const bool joins = !self.Outbox.empty() && self.Outbox.back().IsShared &&
+                       self.Outbox.back().Bytes.size() + rest <= static_cast<std::size_t>(BlockBytes);
+    const bool isOwn = !joins && rest >= static_cast<std::size_t>(BlockBytes / 2);
+    const std::int64_t blockCost =
+        joins ? 0 : CostPerBlock + (isOwn ? static_cast<std::int64_t>(bytes.capacity()) : BlockBytes);
+    if (self.UnsentCost + blockCost + CostPerSend > self.MaxUnsentCost) {
+        const std::string reason = Base::Format("more than {0} bytes waited to be sent", self.MaxUnsentCost);
+        self.DropWaiting(reason);
+        self.Drop(1, static_cast<std::int64_t>(rest), reason);
+        Close();
+        return done();
+    }
+
+    if (joins) {
+        Base::Bytes& block = self.Outbox.back().Bytes;
+        block.insert(block.end(), bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes.end());
+    } else if (isOwn) {
+        self.Outbox.push_back({.Bytes = std::move(bytes), .Written = written, .Cost = blockCost});
+    } else {
+        Base::Bytes block;
+        block.reserve(BlockBytes);
+        block.assign(bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes.end());
+        self.Outbox.push_back({.Bytes = std::move(block), .Cost = blockCost, .IsShared = true});
+    }
+    self.Unwritten.push_back(static_cast<std::uint32_t>(rest));
+    self.UnsentBytes += static_cast<std::int64_t>(rest);
+    self.UnsentCost += blockCost + CostPerSend;
+
+    Base::Task<> task = self.Outbox.back().Done.GetTask();
+    if (!self.IsFlushing) {
         flush();
     }
     return task;
@@ -129,20 +260,40 @@ Base::Task<bool> Socket::Send(Base::Bytes bytes) {
 // Writes at once for as long as the system takes the bytes, so that a last word followed by `Close` still arrives.
 // Asio writes with MSG_NOSIGNAL, so a vanished peer is a failure and no signal.
 Base::Task<> Socket::flush() {
-    impl_->IsFlushing = true;
-    while (!impl_->Outbox.empty()) {
-        Impl::Outgoing& next = impl_->Outbox.front();
+    Impl& self = *impl_;
+    self.IsFlushing = true;
+    while (!self.Outbox.empty()) {
+        Impl::Block& next = self.Outbox.front();
         asio::error_code failure;
-        next.Sent += impl_->Stream.write_some(asio::buffer(next.Bytes) + next.Sent, failure);
+        const std::size_t count = self.Stream.write_some(asio::buffer(next.Bytes) + next.Written, failure);
+        next.Written += count;
+        self.CountWritten(count);
         if (failure == asio::error::would_block) {
-            co_await completionOf([&](auto done) { impl_->Stream.async_wait(tcp::socket::wait_write, done); });
-        } else if (failure || next.Sent == next.Bytes.size()) {
-            const Base::TaskSource<bool> done = std::move(next.Done);
-            impl_->Outbox.pop_front();
-            done.SetResult(!failure);
+            co_await completionOf([&](auto done) { self.Stream.async_wait(tcp::socket::wait_write, done); });
+        } else if (failure) {
+            self.HasFailed = true;
+            self.DropWaiting(failure.message());
+        } else if (next.Written == next.Bytes.size()) {
+            const Base::TaskSource<> done = std::move(next.Done);
+            self.UnsentCost -= next.Cost;
+            self.Outbox.pop_front();
+            done.SetResult();
         }
     }
-    impl_->IsFlushing = false;
+    self.IsFlushing = false;
+}
+
+std::int64_t Socket::UnsentCost() const {
+    return impl_->UnsentCost;
+}
+
+void Socket::LimitUnsent(std::int64_t cost) {
+    // Beyond it, what is left of a send would not fit in its count.
+    impl_->MaxUnsentCost = std::min<std::int64_t>(cost, std::numeric_limits<std::uint32_t>::max());
+}
+
+const Socket::Unsent& Socket::Dropped() const {
+    return impl_->Dropped;
 }
 
 void Socket::Close() {
@@ -151,6 +302,7 @@ void Socket::Close() {
     impl_->Stream.close(ignored);
     impl_->Listener.close(ignored);
     impl_->IsConnected = false;
+    impl_->DropWaiting("the socket was closed");
 }
 
 bool Socket::Connected() const {

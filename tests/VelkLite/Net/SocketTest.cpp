@@ -1,11 +1,49 @@
+#include "Base/Json.h"
+#include "Base/Settings.h"
 #include "Support/LogCapture.h"
+#include "Support/Paths.h"
 #include "Support/UnhandledErrors.h"
 #include "Support/Waiting.h"
 #include "VelkLite/Net/GamePacketClient.h"
 #include "VelkLite/Net/GameSocketServer.h"
 #include "VelkLite/Net/GameTextDataConn.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+/// While it is not 0, every accept fails with it and leaves the connection waiting, as a shortage of descriptors does.
+/// A process that is short of them cannot be tested so, since the sanitizers need descriptors of their own.
+constinit std::atomic<int> acceptFailure = 0;
+
+} // namespace
+
+#define REAL(function) reinterpret_cast<decltype(&function)>(::dlsym(RTLD_NEXT, #function))
+
+extern "C" {
+
+int accept(int listener, sockaddr* address, socklen_t* length) {
+    if (const int failure = acceptFailure) {
+        errno = failure;
+        return -1;
+    }
+    return REAL(accept)(listener, address, length);
+}
+
+int accept4(int listener, sockaddr* address, socklen_t* length, int flags) {
+    if (const int failure = acceptFailure) {
+        errno = failure;
+        return -1;
+    }
+    return REAL(accept4)(listener, address, length, flags);
+}
+
+} // extern "C"
 
 namespace Tech::Velk::Net {
 namespace {
@@ -13,7 +51,9 @@ namespace {
 using Base::Bytes;
 using Support::Await;
 using Support::WaitUntil;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
@@ -24,10 +64,16 @@ struct RecordingClient : GamePacketClient {
     void OnStart() override { Events.emplace_back("start"); }
     void OnEnd() override { Events.emplace_back("end"); }
     void OnPacket(const GameDataPacket& packet) override {
-        if (Events.emplace_back(packet.GetStringData()) == "throw") {
+        const std::string& text = Events.emplace_back(packet.GetStringData());
+        if (text == "throw") {
             throw Base::Error("refused");
         }
+        if (text == "close") {
+            Close();
+        }
     }
+
+    using GamePacketClient::Received;
 
     std::vector<std::string> Events;
 };
@@ -36,6 +82,9 @@ struct RecordingTextConn : GameTextDataConn {
     void OnText(const std::string& text) override {
         if (Lines.emplace_back(text) == "throw") {
             throw Base::Error("refused");
+        }
+        if (text == "quit") {
+            Close();
         }
     }
 
@@ -79,6 +128,12 @@ Bytes receiveAll(const std::shared_ptr<Socket>& socket) {
     return all;
 }
 
+void loadSettings(const Base::Json& members) {
+    const auto file = Support::NewTempDir() / "settings.json";
+    Support::PutFile(file, Base::JsonText(members));
+    Base::Settings::Load(file);
+}
+
 std::shared_ptr<Socket> connectTo(const Socket& listener) {
     const auto socket = Base::New<Socket>();
     Await(socket->Connect("127.0.0.1", listener.LocalPort()));
@@ -119,6 +174,33 @@ TEST_F(Sockets, PacketsArriveInOrderHoweverTheStreamIsCutAndWhateverAHandlerThro
     EXPECT_THAT(Logs.Errors(), ElementsAre(StartsWith("Receive socket data error, socket=")));
 }
 
+TEST_F(Sockets, AHandlerThatFailsMissesNothingAndOneThatClosesGetsNothingMore) {
+    Client->Connect();
+    Accept()->Send(packets({"a", "throw", "b", "close", "late"}));
+    ExpectEvents({"start", "a", "throw", "b", "close", "end"});
+    EXPECT_THAT(Logs.Errors(), ElementsAre(testing::AllOf(StartsWith("Receive socket data error, socket="),
+                                                          testing::EndsWith(", msg=refused"))));
+
+    const auto conn = Base::New<RecordingTextConn>();
+    const auto running = conn->Start(connectTo(*Listener));
+    Await(Listener->Accept())->Send(Base::ToBytes("a\nquit\nlate\n"));
+    Await(running);
+    EXPECT_THAT(conn->Lines, ElementsAre("a", "quit"));
+}
+
+TEST_F(Sockets, WhatACutOffPacketHeldIsLetGoWhenItsConnectionEnds) {
+    Client->Connect();
+    Bytes cut = packets({std::string(100'000, 'x').c_str()});
+    cut.pop_back();
+    const auto peer = Accept();
+    peer->Send(cut);
+    WaitUntil([&] { return Client->Received().Size() > 90'000; });
+    peer->Close();
+    ExpectEvents({"start", "end"});
+    EXPECT_EQ(Client->Received().Size(), 0);
+    EXPECT_EQ(Client->Received().Capacity(), 1024);
+}
+
 TEST_F(Sockets, ACutOffPacketDoesNotReachTheNextConnection) {
     Client->Connect();
     Bytes cut = packets({"lost"});
@@ -150,6 +232,24 @@ TEST_F(Sockets, FailedAttemptsArePacedUntilDisconnect) {
 
     client->Disconnect();
     EXPECT_TRUE(loop.IsDone());
+}
+
+TEST_F(Sockets, AnAttemptThatNobodyAnswersFailsAtItsDeadlineAndIsMadeAgain) {
+    // A listener with no room in its backlog lets the first connection in and ignores those after it.
+    const auto full = Base::New<Socket>();
+    full->Listen(0, 0);
+    const auto first = connectTo(*full);
+    const auto client = Base::New<GameSocketClient>("127.0.0.1", full->LocalPort());
+    client->Connect();
+    const auto started = Base::Clock::Now();
+    WaitUntil([&] { return Logs.Errors().size() == 2; }, [] { Support::PassTime(100ms); });
+
+    const std::string failure =
+        Base::Format("Cannot connect to 127.0.0.1:{0}: {1}", full->LocalPort(), std::strerror(ETIMEDOUT));
+    EXPECT_THAT(Logs.Errors(), ElementsAre(failure, failure));
+    EXPECT_GE(Base::Clock::Now() - started, 2 * 5s + GameSocketClient::ReconnectPause);
+    EXPECT_LT(Base::Clock::Now() - started, 2 * 5s + GameSocketClient::ReconnectPause + 1s);
+    client->Disconnect();
 }
 
 TEST_F(Sockets, DisconnectDuringAnAttemptLeavesNoConnection) {
@@ -206,10 +306,47 @@ TEST_F(Sockets, SendingToAVanishedPeerOrWithoutAConnectionIsLogged) {
 
     Client->Connect();
     Accept()->Close();
-    while (Logs.Errors().size() < 2) {
+    const auto socket = Client->GetSocket();
+    while (socket->Dropped().Sends == 0) {
         Client->SendPacket(1, "late");
     }
-    EXPECT_THAT(Logs.Errors(), testing::Each(StartsWith("Send data error, socket=")));
+    Client->SendPacket(1, "late");
+    Client->SendPacket(1, "late");
+    ExpectEvents({"start", "end"});
+    EXPECT_THAT(Logs.Errors(),
+                ElementsAre(testing::AnyOf("Send data error, socket=" + socket->ToString() +
+                                               ", not sent: 3 sends, 84 bytes, error=" + std::strerror(EPIPE),
+                                           "Send data error, socket=" + socket->ToString() +
+                                               ", not sent: 3 sends, 84 bytes, error=" + std::strerror(ECONNRESET))));
+}
+
+TEST_F(Sockets, SendsThatCannotGoWhenTheConnectionEndsAreCountedInOneLine) {
+    Client->Connect();
+    const auto peer = Accept();
+    const Bytes data(1000, 'x');
+    const std::int64_t size = GameDataPacket::HEADER_SIZE + std::ssize(data);
+    std::int64_t sends = 0;
+    for (int waiting = 0; waiting < 100; ++sends) {
+        waiting += Client->SendPacket(1, data).IsDone() ? 0 : 1;
+    }
+    Client->Disconnect();
+    ExpectEvents({"start", "end"});
+
+    const std::int64_t received = std::ssize(receiveAll(peer));
+    EXPECT_THAT(Logs.Errors(), ElementsAre(HasSubstr(Base::Format("not sent: {0} sends, {1} bytes, error=",
+                                                                  sends - received / size, sends * size - received))));
+}
+
+TEST_F(Sockets, AConnectionWhosePeerReadsNothingEndsOnceMoreThanItsLimitWaits) {
+    loadSettings({{"MaxUnsentBytes", 64 << 10}});
+    Client->Connect();
+    const auto peer = Accept();
+    for (std::int64_t sent = 0; Client->Connected() && sent < (64 << 20); sent += 1024) {
+        Client->SendPacket(1, Bytes(1000));
+    }
+    ASSERT_FALSE(Client->Connected());
+    ExpectEvents({"start", "end"});
+    EXPECT_THAT(Logs.Errors(), ElementsAre(HasSubstr("error=more than 65536 bytes waited to be sent")));
 }
 
 TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
@@ -269,6 +406,56 @@ TEST_F(Sockets, AServerSendsToAllAndForgetsConnectionsThatEnd) {
     }
     WaitUntil([&] { return server->Conns[0].expired() && server->Conns[1].expired(); });
     EXPECT_THAT(Logs.Errors(), IsEmpty());
+}
+
+struct ServedPeer {
+    std::shared_ptr<WatchedServer> Server;
+    int Port = 0;
+    std::shared_ptr<Socket> Peer;
+};
+
+ServedPeer serverWithOnePeer() {
+    const auto server = Base::New<WatchedServer>(0);
+    server->Startup();
+    const auto peer = connectTo(*server->GetSocket());
+    WaitUntil([&] { return server->Conns.size() == 1; });
+    return {server, server->GetSocket()->LocalPort(), peer};
+}
+
+TEST_F(Sockets, AServerThatCannotAcceptForNowTriesAgainAndKeepsItsConnections) {
+    for (const int failure : {EMFILE, ENFILE, ENOBUFS, ENOMEM}) {
+        Logs.Clear();
+        const auto [server, port, kept] = serverWithOnePeer();
+
+        acceptFailure = failure;
+        const auto late = connectTo(*server->GetSocket());
+        WaitUntil([&] { return !Logs.Errors().empty(); });
+        Support::PassTime(2500ms);
+        const std::string shortage =
+            Base::Format("Socket server cannot accept for now, port={0}, error={1}", port, std::strerror(failure));
+        EXPECT_THAT(Logs.Errors(), ElementsAre(shortage));
+        EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Debug), testing::Contains(shortage).Times(2));
+        EXPECT_EQ(server->Conns.size(), 1U);
+
+        acceptFailure = 0;
+        WaitUntil([&] { return server->Conns.size() == 2; }, [] { Support::PassTime(100ms); });
+        EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Info),
+                    ElementsAre(Base::Format("Socket server accepts again, port={0}", port)));
+        server->SendAll(Base::ToBytes("still here"));
+        server->Shutdown();
+        EXPECT_EQ(Base::AsText(receiveAll(kept)), "still here");
+        EXPECT_EQ(Base::AsText(receiveAll(late)), "still here");
+    }
+}
+
+TEST_F(Sockets, AServerThatFailsToAcceptOtherwiseStops) {
+    const auto [server, port, kept] = serverWithOnePeer();
+    acceptFailure = EPERM;
+    connectTo(*server->GetSocket());
+    WaitUntil([&] { return !server->Runing(); });
+    acceptFailure = 0;
+    EXPECT_THAT(Logs.Errors(), ElementsAre(Base::Format("Socket server accept error, port={0}", port)));
+    EXPECT_THAT(receiveAll(kept), IsEmpty());
 }
 
 TEST_F(Sockets, AServerOnABusyPortStaysStoppedAndCanBeRestarted) {
