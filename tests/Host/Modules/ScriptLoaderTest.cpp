@@ -6,6 +6,8 @@
 #include "Support/Paths.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace Host {
 namespace {
@@ -52,6 +54,25 @@ TEST(ScriptLoader, ADamagedModuleIsRefusedAndADamagedDebugFileIsNot) {
     }
     EXPECT_THROW(ScriptLoader::Load("Lower", Base::Bytes(4096, 'x'), {}), Base::FormatError);
     EXPECT_EQ(ScriptLoader::Load("Lower", whole, Base::AsBytes("junk")).Name(), "Lower");
+}
+
+TEST(ScriptLoader, AModuleOfALongNameLoadsAndItsFailureShowsTheWholeName) {
+    const std::string name = "Lower" + std::string(300, 'x') + "\u00e9";
+    EXPECT_EQ(ScriptLoader::Load(name, built("Lower.so"), built("Lower.so.debug")).Name(), "Lower");
+
+    // With no descriptor left, the module cannot be held in memory at all.
+    const Base::Bytes image = built("Lower.so");
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit none = limits;
+    none.rlim_cur = lowestFree;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    const auto error = Base::Try([&] { ScriptLoader::Load(name, image, {}); });
+    ::setrlimit(RLIMIT_NOFILE, &limits);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->Message(), HasSubstr("Cannot hold script module " + name + " in memory"));
 }
 
 TEST(ScriptLoader, MetadataMustBeWellFormedAndNameALoadedModule) {
