@@ -80,8 +80,8 @@ TEST_F(RunScript, ABusyPortIsNamedWithTheWayToAnotherOne) {
 TEST_F(RunScript, ServerAndClientTakeAnotherPortAndNoTrackedFileChanges) {
     const std::string record = Base::ReadAllText(Support::SourceDir() / "app/resources/ver.json");
     const std::string port = [] { return BusyPort().Number; }();
-    ChildProcess run = Run({"--port", port, "--headless", "--language", "English", "--data-dir",
-                            Support::NewTempDir() / "data"});
+    ChildProcess run =
+        Run({"--port", port, "--headless", "--language", "English", "--data-dir", Support::NewTempDir() / "data"});
     run.WaitForLine(Support::ClientProcess::GameStarted);
     EXPECT_EQ(run.Terminate(), 0);
     EXPECT_THAT(run.Lines("[ERROR]"), IsEmpty());
