@@ -7,7 +7,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <unistd.h>
+
+#include <csignal>
 
 namespace Host {
 namespace {
@@ -60,17 +61,17 @@ TEST(ScriptLoader, AModuleOfALongNameLoadsAndItsFailureShowsTheWholeName) {
     const std::string name = "Lower" + std::string(300, 'x') + "\u00e9";
     EXPECT_EQ(ScriptLoader::Load(name, built("Lower.so"), built("Lower.so.debug")).Name(), "Lower");
 
-    // With no descriptor left, the module cannot be held in memory at all.
+    // With no file allowed to grow, the module cannot be held in memory at all.
     const Base::Bytes image = built("Lower.so");
     rlimit limits{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limits), 0);
-    const int lowestFree = ::dup(0);
-    ::close(lowestFree);
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limits), 0);
     rlimit none = limits;
-    none.rlim_cur = lowestFree;
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    none.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
     const auto error = Base::Try([&] { ScriptLoader::Load(name, image, {}); });
-    ::setrlimit(RLIMIT_NOFILE, &limits);
+    ::setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, oldHandler);
     ASSERT_TRUE(error);
     EXPECT_THAT(error->Message(), HasSubstr("Cannot hold script module " + name + " in memory"));
 }
