@@ -22,7 +22,7 @@ endfunction()
 
 # velk_add_script(<name> SOURCES <file>... LIBRARIES <library>...)
 #
-# A script module. Beside the library itself, the build leaves in the current binary folder what is downloaded:
+# A script module, linked with no undefined symbol allowed. Beside the library itself, the build leaves in the current binary folder what is downloaded:
 # <name>.so, stripped, and <name>.so.debug, its split debug file. The target <name>_image makes both.
 function(velk_add_script name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
@@ -36,6 +36,11 @@ function(velk_add_script name)
     cmake_path(IS_PREFIX Zemlox_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE inClient)
     if(NOT inClient)
         target_compile_options(${name} PRIVATE -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=/Zemlox/Assets/)
+    endif()
+    # As for the client's own libraries, a function that is declared and never defined fails the build, which names
+    # it, and not the player's device. Sanitized builds take the sanitizers' runtime from the executable.
+    if(NOT VELK_SANITIZERS)
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
     endif()
     # Neither the client nor another script may find it on disk: it must come with the download.
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/linked

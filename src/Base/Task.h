@@ -22,7 +22,7 @@ struct CanceledError : Error {
 ///
 ///     Base::Task<int> Shop::Price(std::string item) {
 ///         const auto text = co_await WebUtils::GetText(url_ + item);
-///         co_return StringUtils::ToInt(text);
+///         co_return StringUtils::ToInt(text.value_or(""));
 ///     }
 ///
 /// A coroutine starts when it is called and resumes on the main thread. It outlives the call, so it takes its

@@ -53,6 +53,18 @@ int nextVersion(const std::filesystem::path& site, std::string_view name, const 
     return std::max(latest + 1, static_cast<int>(std::clamp<std::int64_t>(sinceEpoch.count(), 1, 999'999'999)));
 }
 
+/// Refuses to give `version` to `list` when the folder holds that version with other content: clients keep a list by
+/// its address for good, so those that have it would never see the new one.
+void checkUnused(const std::filesystem::path& site, std::string_view name, int version, const Base::Bytes& list) {
+    const auto file = site / listName(name, version);
+    if (std::filesystem::exists(file) && Base::ReadAllBytes(file) != list) {
+        throw Base::ArgumentError(
+            Base::Format("{0} in {1} holds other content, and clients keep a list for good. The newest version "
+                         "there is {2}: give a higher one, or none to take the next",
+                         file.filename().native(), site.native(), LatestVersion(site, name)));
+    }
+}
+
 } // namespace
 
 Base::Bytes MakePackage(const std::vector<Base::Bytes>& entries) {
@@ -104,6 +116,7 @@ ResInfoSet Build(const Options& options) {
     }
     const Base::Bytes listPackage = textPackage(list.ToString());
     const int version = options.Version ? *options.Version : nextVersion(options.Output, options.Name, listPackage);
+    checkUnused(options.Output, options.Name, version, listPackage);
     Base::ReplaceFile(options.Output / listName(options.Name, version), listPackage);
     return list;
 }

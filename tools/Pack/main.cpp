@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     app.add_option("--aot", options.AotImages, "A metadata image, for a package tagged AOT");
     app.add_option("--name", options.Name, "The name in the version record")->required();
     app.add_option("--version", options.Version,
-                   "The resource version; by default the newest in --out, or a higher one if anything changed");
+                   "The resource version, never one that --out holds with other content; by default the newest in "
+                   "--out, or a higher one if anything changed");
     app.add_option("--out", options.Output, "The folder that the resource server serves")->required();
     CLI11_PARSE(app, argc, argv);
 

@@ -16,13 +16,25 @@
 namespace Host {
 namespace {
 
+/// What the process's memory map shows for a module named `name`: only a label, which the kernel takes up to 249
+/// bytes long, so a longer name is cut short, between two characters.
+std::string memoryLabel(std::string_view name, std::string_view ending) {
+    constexpr std::size_t longest = 200;
+    std::size_t size = std::min(name.size(), longest);
+    while (size < name.size() && size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0U) == 0x80U) {
+        --size;
+    }
+    return Base::Format("{0}{1}", name.substr(0, size), ending);
+}
+
 /// A file that exists only in memory, so that no downloaded code lies on the disk in a form that can be run.
 class MemoryFile {
 public:
-    /// `name` is what the process's memory map shows.
-    MemoryFile(const std::string& name, Base::ByteSpan content) : file_(::memfd_create(name.c_str(), MFD_CLOEXEC)) {
+    /// Holds the module `name`, or its file with the given ending.
+    MemoryFile(std::string_view name, std::string_view ending, Base::ByteSpan content)
+        : file_(::memfd_create(memoryLabel(name, ending).c_str(), MFD_CLOEXEC)) {
         if (!file_ || !file_.Write(content)) {
-            throw Base::IOError::FromErrno("Cannot hold a script module in memory");
+            throw Base::IOError::FromErrno(Base::Format("Cannot hold script module {0}{1} in memory", name, ending));
         }
     }
 
@@ -62,8 +74,8 @@ std::string loaderProblem(std::string_view name, const std::string& path) {
 
 const Base::Module& ScriptLoader::Load(std::string_view name, Base::ByteSpan image, Base::ByteSpan symbols) {
     CheckModuleImage(image);
-    MemoryFile code(std::string(name), image);
-    MemoryFile debugFile(Base::Format("{0}.debug", name), symbols);
+    MemoryFile code(name, "", image);
+    MemoryFile debugFile(name, ".debug", symbols);
 
     // RTLD_NOW, so that a module built for another client fails here and not in the middle of the game.
     void* const handle = ::dlopen(code.Path().c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -12,7 +12,8 @@ enum class Ease { Linear, OutQuad, OutCubic, InBack, OutBack };
 /// A handle of a running change of some value over scaled game time. The tween runs on whether or not the handle is
 /// kept, and takes its first step in the frame after it was made.
 ///
-///     Tween::To(bar, 0.0F, 1.0F, 0.3F, [bar](float value) { bar->SetFill(value); }).SetEase(Ease::OutQuad);
+///     Host::Tween::To(bar, 0.0F, 1.0F, 0.3F, [bar](float value) { bar->SetFillAmount(value); })
+///         .SetEase(Host::Ease::OutQuad);
 class Tween {
 public:
     /// No tween; every operation does nothing.

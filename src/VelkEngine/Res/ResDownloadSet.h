@@ -16,8 +16,10 @@ class LocalResCache;
 using ResDataMap = std::unordered_map<std::string, std::optional<Base::Bytes>>;
 
 /// Loads a collection of resources side by side, and reports their summed progress in every frame until all have ended.
-/// It starts when it is made with `Base::New`:
+/// It starts when it is made with `Base::New`. A script calls the list of records `ResInfoList`, since `Data` is the
+/// application's own namespace there:
 ///
+///     const ResInfoList infos = ResBus::Unsolved(names);
 ///     const ResDataMap bytes = co_await Base::New<ResDownloadSet>(cache, infos, onProgress)->Task();
 class ResDownloadSet : public Frames::IOnFrame, Base::MadeByNew {
 public:

@@ -1,5 +1,6 @@
 #include "VelkEngine/Utils/OrvanExtension.h"
 
+#include "Host/Scene/Layers.h"
 #include "VelkEngine/Utils/OrvanUtils.h"
 #include "VelkEngine/Utils/UIExtension.h"
 #include "VelkLite/Logger/Log.h"
@@ -34,6 +35,15 @@ std::optional<int> namedLayer(std::string_view name) {
         return std::nullopt;
     }
     return layer;
+}
+
+/// Whether `layer` is a layer's number. One that is not is logged, so that a script's slip changes no object.
+bool numberedLayer(int layer) {
+    if (layer < 0 || layer >= Host::Layers::Count) {
+        Log::Error("There is no layer {0}", layer);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -141,7 +151,7 @@ void OrvanExtension::SetMaskLayer(const Node& self, std::string_view layerName) 
 }
 
 void OrvanExtension::ChangeMaskLayer(const Node& self, int src, int dst) {
-    if (!self) {
+    if (!self || (src >= 0 && !numberedLayer(src)) || !numberedLayer(dst)) {
         return;
     }
     const auto change = [&](const Node& node) {

@@ -103,7 +103,8 @@ public:
 
     /// The same for those of them that are on the first layer; a negative number or an empty name means any.
     ///
-    /// A name that no layer has is logged as an error, and nothing changes.
+    /// A name that no layer has, or a number that is no layer (a source below 0 excepted), is logged as an error, and
+    /// nothing changes.
     static void ChangeMaskLayer(const Node& self, int src, int dst);
     static void ChangeMaskLayer(const Node& self, std::string_view fromLayer, std::string_view toLayer);
 

@@ -6,6 +6,9 @@
 #include "Support/Paths.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 namespace Host {
 namespace {
@@ -52,6 +55,25 @@ TEST(ScriptLoader, ADamagedModuleIsRefusedAndADamagedDebugFileIsNot) {
     }
     EXPECT_THROW(ScriptLoader::Load("Lower", Base::Bytes(4096, 'x'), {}), Base::FormatError);
     EXPECT_EQ(ScriptLoader::Load("Lower", whole, Base::AsBytes("junk")).Name(), "Lower");
+}
+
+TEST(ScriptLoader, AModuleOfALongNameLoadsAndItsFailureShowsTheWholeName) {
+    const std::string name = "Lower" + std::string(300, 'x') + "\u00e9";
+    EXPECT_EQ(ScriptLoader::Load(name, built("Lower.so"), built("Lower.so.debug")).Name(), "Lower");
+
+    // With no file allowed to grow, the module cannot be held in memory at all.
+    const Base::Bytes image = built("Lower.so");
+    rlimit limits{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limits), 0);
+    rlimit none = limits;
+    none.rlim_cur = 0;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    const auto error = Base::Try([&] { ScriptLoader::Load(name, image, {}); });
+    ::setrlimit(RLIMIT_FSIZE, &limits);
+    std::signal(SIGXFSZ, oldHandler);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->Message(), HasSubstr("Cannot hold script module " + name + " in memory"));
 }
 
 TEST(ScriptLoader, MetadataMustBeWellFormedAndNameALoadedModule) {

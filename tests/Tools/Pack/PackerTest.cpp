@@ -101,6 +101,25 @@ TEST_F(PackerTest, EachPackIntoOneFolderIsTheOneTheDevelopmentServerServes) {
     EXPECT_EQ(lists(), 3U) << "The same content keeps its version";
 }
 
+TEST_F(PackerTest, AVersionPackedBeforeIsNotTakenForOtherContent) {
+    Build(Input);
+    const Base::Bytes seven = Base::ReadAllBytes(Input.Output / "list.demo.7");
+    PutFile(Dir / "a.so", "changed");
+    Options later = Input;
+    later.Version = 9;
+    Build(later);
+
+    PutFile(Dir / "a.so", "changed again");
+    EXPECT_THAT([&] { Build(Input); },
+                testing::ThrowsMessage<Base::ArgumentError>(testing::AllOf(
+                    testing::HasSubstr("list.demo.7"), testing::HasSubstr("The newest version there is 9"))));
+    EXPECT_EQ(Base::ReadAllBytes(Input.Output / "list.demo.7"), seven);
+
+    PutFile(Dir / "a.so", "a.so");
+    EXPECT_NO_THROW(Build(Input)) << "The same content may keep its version";
+    EXPECT_EQ(Base::ReadAllBytes(Input.Output / "list.demo.7"), seven);
+}
+
 TEST_F(PackerTest, WhatTheClientCouldNotLoadIsRefused) {
     const std::array<const char*, 3> cases[] = {
         {"ui/NOTE.png", "", "are both named note"},

@@ -95,6 +95,20 @@ TEST_F(OrvanExtensionTest, LayersChangeOnTheActiveObjectsOfASubtree) {
                                           "Cannot find layer : Elsewhere"));
 }
 
+TEST_F(OrvanExtensionTest, ALayerNumberThatIsNoLayerIsLoggedAndChangesNothing) {
+    const Support::LogCapture log;
+    Ext::SetMaskLayer(root, Host::Layers::Find("Nowhere"));
+    Ext::SetMaskLayer(root, 99);
+    Ext::ChangeMaskLayer(root, -1, Host::Layers::Count);
+    Ext::ChangeMaskLayer(root, 99, 3);
+    EXPECT_THAT((std::array{root->Layer(), arm->Layer(), hand->Layer()}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(log.Errors(), ElementsAre("There is no layer -1", "There is no layer 99", "There is no layer 32",
+                                          "There is no layer 99"));
+
+    Ext::ChangeMaskLayer(root, -7, 3);
+    EXPECT_THAT((std::array{root->Layer(), arm->Layer(), hand->Layer()}), ElementsAre(3, 3, 3));
+}
+
 TEST_F(OrvanExtensionTest, AnimationListenersRemovedDuringAnEventStillGetIt) {
     const auto animator = Ext::Com<Host::Animator>(root);
     animator->Clips = {{"walk", 1, false, {{0.01F, "eventCall", {}, {}}}}};
