@@ -310,6 +310,19 @@ TEST_F(FileSource, AFullDiskIsLoggedOnceWhileItLastsAndOnceWhenItEnds) {
     EXPECT_EQ(Open()->Get("crystals"), "50");
 }
 
+TEST_F(FileSource, WhatTheLastTryAtQuitCannotWriteIsSaidToBeLost) {
+    Put("crystals", "500");
+    const auto source = Open();
+    const Support::FileFaults full(folder_, [](auto operation, auto) { return operation == "write" ? ENOSPC : 0; });
+    source->Update("crystals", "501");
+    source->Create("gems", "3");
+    Wait();
+    Base::MainLoop::Shutdown();
+    EXPECT_THAT(logs_.Messages(Support::LogCapture::Level::Warn),
+                ElementsAre("The changes of these records in " + folder_.native() + " are lost: crystals,gems"));
+    EXPECT_THAT(logs_.Errors(), testing::SizeIs(1));
+}
+
 TEST_F(FileSource, AFolderThatCannotBeMadeFailsItsCheck) {
     Support::PutFile(folder_.parent_path(), "a file in the way");
     EXPECT_TRUE(Open()->CheckFolder());

@@ -15,7 +15,8 @@ class FolderWrites;
 ///
 /// If a write fails, the old text stays on the disk and the new one waits in memory (see `SaveError`): the newest
 /// change of each record is written again before each later change in the folder and when the game quits. The fault
-/// is logged once at error level, then at debug level while it lasts, and at info level when all is written.
+/// is logged once at error level, then at debug level while it lasts, and at info level when all is written; what is
+/// still unwritten when the game quits is logged as lost, at warning level.
 ///
 /// A file that does not read back is logged and left out. When its id is written again, the file is first copied into
 /// the sub-folder ".~unread", where it may still be rescued. While that copy cannot be made, the file stays as it is

@@ -2,8 +2,11 @@
 
 #include "Base/Files.h"
 #include "Base/MainLoop.h"
+#include "Base/Strings.h"
 #include "VelkLite/Persist/DataPersistManager.h"
 #include "VelkLite/Utils/PersistUtils.h"
+
+#include <vector>
 
 namespace Tech::Velk::Persist::Source {
 namespace {
@@ -20,7 +23,7 @@ public:
     // No record can have a reserved name.
     std::string Id() const override { return Base::Format("{0}retry", PersistUtils::ReservedPrefix); }
     std::string Scope() const override { return folder_; }
-    void Execute() override { writes_->RetryWaiting(); }
+    void Execute() override { writes_->RetryAtQuit(); }
 
 private:
     const std::string folder_;
@@ -45,6 +48,18 @@ void FolderWrites::Run(const std::string& name, std::uint64_t number, std::funct
 void FolderWrites::RetryWaiting() {
     retryAll();
     endFaultIfSaved();
+}
+
+void FolderWrites::RetryAtQuit() {
+    RetryWaiting();
+    if (!waiting_.empty()) {
+        // The error line promised this try, and a release keeps no debug lines: without this, a loss would go unsaid.
+        std::vector<std::string> names;
+        for (const auto& [name, waiting] : waiting_) {
+            names.push_back(name);
+        }
+        Log::Warn("The changes of these records in {0} are lost: {1}", folder_, Base::Join(names, ","));
+    }
 }
 
 void FolderWrites::retryAll() {

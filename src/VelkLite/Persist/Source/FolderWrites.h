@@ -16,7 +16,8 @@ namespace Tech::Velk::Persist::Source {
 /// What a `FileTextSource` has yet to get onto the disk.
 ///
 /// A change waits here when it could not be made: the newest change of each record, tried again before each later
-/// change in the folder and once more when the game quits. Its fault is logged once while it lasts.
+/// change in the folder and once more when the game quits. Its fault is logged once while it lasts, and what the last
+/// try cannot make is logged as lost.
 ///
 /// It also protects the files that the source could not read. The game takes such a record for missing and starts it
 /// afresh, yet the file may be sound: a wrong key or a passing fault of the disk looks the same as damage. So before
@@ -42,6 +43,9 @@ public:
 
     /// Tries the waiting changes again.
     void RetryWaiting();
+
+    /// The last try, when the game quits: what still fails is logged as lost.
+    void RetryAtQuit();
 
     /// Whether the newest change of `name` has been made.
     bool IsSaved(std::string_view name) const;
