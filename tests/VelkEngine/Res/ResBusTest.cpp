@@ -81,7 +81,8 @@ TEST_F(ResTest, WhileDownloadsCannotBeKeptTheyComeLessOftenAndTheFaultIsToldOnce
         EXPECT_LT(Base::Clock::Now() - since, wait + 1s);
     }
     EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
-    EXPECT_THAT(Logs().Messages(Level::Debug), Contains(StartsWith("Still cannot keep downloaded resource ")).Times(8));
+    EXPECT_THAT(Logs().Messages(Level::Debug),
+                Contains(StartsWith("Cannot keep downloaded resources in res/: ")).Times(8));
 
     diskIsFull.reset();
     RunUntilDone(ResBus::Download("a"));
