@@ -141,10 +141,11 @@ Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResD
 
 void LocalResCache::noteKept(const std::optional<Base::Error>& failure) {
     if (failure) {
-        keepFault_.Happened(*failure,
-                            "Cannot keep downloaded resources in {0}: {1}. Each is handed out but downloaded again when "
-                            "asked for, with a wait from {2} s, doubling up to {3} s, while this lasts",
-                            local_, failure->Message(), Base::ToSeconds(FirstKeepWait), Base::ToSeconds(MaxKeepWait));
+        keepFault_.Happened(
+            *failure,
+            "Cannot keep downloaded resources in {0}: {1}. Each is handed out but downloaded again when "
+            "asked for, with a wait from {2} s, doubling up to {3} s, while this lasts",
+            local_, failure->Message(), Base::ToSeconds(FirstKeepWait), Base::ToSeconds(MaxKeepWait));
     } else {
         keepFault_.Ended("Downloaded resources are kept again in {0}, after {1} that were not", local_, keepFailures_);
     }
