@@ -4,28 +4,28 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Host::Detail {
 
-/// What a body that grows in pieces adds at a time, and the most that is held twice while it changes its form.
-inline constexpr std::size_t PieceBytes = 1 << 20;
+/// What a body grows by at a time, and the most of it that is held twice while it is put together: a huge page.
+inline constexpr std::size_t PieceBytes = 2 << 20;
 
-/// A response's body as it arrives, which costs its size once and a piece of a bounded size, however it grows. One
-/// thread at a time.
+/// A response's body as it arrives, kept in pieces until its reader says which form it wants: put together in one
+/// buffer, it costs its size once and a piece, however it grew and whatever it claimed. One thread at a time.
 class Body {
 public:
-    /// `expected` is the size set aside for the body, which is only a promise: no memory is touched for it.
-    void Expect(std::size_t expected);
-
+    /// Throws `std::bad_alloc` if no memory is left for it.
     void Append(Base::ByteSpan bytes);
     std::size_t Size() const { return size_; }
 
-    /// Hands the body over, and leaves this empty.
-    Base::Bytes Take();
+    /// Each hands the body over in one buffer, and leaves this empty. A piece is given back as soon as it is copied.
+    Base::Bytes TakeBytes();
+    std::string TakeText();
 
 private:
-    /// Fresh memory from the system, given back as soon as it is dropped: that of the heap might stay with the
+    /// Memory of our own from the system, given back as soon as it is dropped: that of the heap might stay with the
     /// process.
     struct Piece {
         struct Unmap {
@@ -36,11 +36,9 @@ private:
         std::size_t Used = 0;
     };
 
-    void appendToPieces(Base::ByteSpan bytes);
+    template <class Whole>
+    Whole take();
 
-    /// Where the body goes while it fits the room set aside; it never moves.
-    Base::Bytes whole_;
-    /// Where it goes when there was no room set aside, or too little: any growth of one buffer would copy it.
     std::vector<Piece> pieces_;
     std::size_t size_ = 0;
 };

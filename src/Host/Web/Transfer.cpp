@@ -12,10 +12,6 @@ namespace {
 
 constexpr int MaxRedirects = 32;
 
-/// A declared length is only a promise, so the room that is set aside for it has a bound. A longer body grows in
-/// pieces.
-constexpr std::uint64_t MaxReserved = 512 << 20;
-
 bool isSuccess(long status) {
     return status >= 200 && status < 300;
 }
@@ -27,9 +23,10 @@ std::string environmentVariable(const char* name) {
 
 } // namespace
 
-Transfer::Transfer(WebQuery query, std::atomic<float>& progress)
+Transfer::Transfer(WebQuery query, std::atomic<float>& progress, Body& body)
     : query_(std::move(query)),
       progress_(progress),
+      body_(body),
       trustedRoots_(environmentVariable("SSL_CERT_FILE")),
       postHeaders_(curl_slist_append(nullptr, "Expect:"), curl_slist_free_all) {}
 
@@ -79,7 +76,7 @@ bool Transfer::Conclude(CURLcode outcome) {
         fail(outcome == CURLE_WRITE_ERROR ? WebResult::DataProcessingError : WebResult::ConnectionError,
              curl_easy_strerror(outcome), error_.data());
     } else if (isSuccess(status())) {
-        source_.SetResult({.Result = WebResult::Success, .Code = status(), .Data = body_.Take()});
+        source_.SetResult({.Result = WebResult::Success, .Code = status()});
     } else if (!target) {
         fail(WebResult::ProtocolError, Base::Format("HTTP {0}", status()));
     } else if (auto refusal = followRedirect(target)) {
@@ -104,10 +101,6 @@ void Transfer::append(Base::ByteSpan bytes) {
     if (limit > 0 && (promised > limit || body_.Size() + bytes.size() > limit)) {
         refusal_ = BodyTooLong(limit);
         throw Base::FormatError(refusal_);
-    }
-    // Room beyond the bound would not be set aside, but copied into place as the body outgrew it.
-    if (const std::uint64_t expected = promised > 0 ? promised : limit; body_.Size() == 0 && expected <= MaxReserved) {
-        body_.Expect(expected);
     }
     body_.Append(bytes);
     if (declared > 0) {

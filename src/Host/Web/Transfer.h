@@ -15,8 +15,8 @@ namespace Host::Detail {
 /// One HTTP exchange with its redirects. Made on the main thread; from then on only the transfer thread touches it.
 class Transfer {
 public:
-    /// `progress` must last until the task is done.
-    Transfer(WebQuery query, std::atomic<float>& progress);
+    /// `progress` and `body` must last until the task is done. A successful response leaves its body in `body`.
+    Transfer(WebQuery query, std::atomic<float>& progress, Body& body);
 
     Base::Task<WebResponse> GetTask() const { return source_.GetTask(); }
     CURL* Handle() const { return handle_.get(); }
@@ -39,12 +39,12 @@ private:
     /// A redirect may turn it into a GET, but a caller that tries again would post again.
     const bool beganAsPost_ = query_.IsPost;
     std::atomic<float>& progress_;
+    Body& body_;
     const std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     const std::string trustedRoots_;
     const Base::TaskSource<WebResponse> source_;
 
     int redirects_ = 0;
-    Body body_;
     /// Why the body was refused, if it was.
     std::string refusal_;
     std::array<char, CURL_ERROR_SIZE> error_{};

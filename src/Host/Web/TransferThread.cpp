@@ -92,9 +92,9 @@ private:
 
 } // namespace
 
-Base::Task<WebResponse> RunOnTransferThread(WebQuery query, std::atomic<float>& progress) {
+Base::Task<WebResponse> RunOnTransferThread(WebQuery query, std::atomic<float>& progress, Body& body) {
     static Base::Immortal<TransferThread> thread;
-    auto transfer = std::make_unique<Transfer>(std::move(query), progress);
+    auto transfer = std::make_unique<Transfer>(std::move(query), progress, body);
     Base::Task<WebResponse> task = transfer->GetTask();
     thread->Add(std::move(transfer));
     return task;

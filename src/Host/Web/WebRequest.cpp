@@ -6,6 +6,11 @@
 #include "Host/Web/TransferThread.h"
 #include "Host/Web/Url.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
 #include <map>
 
 namespace Host {
@@ -19,7 +24,7 @@ Base::Turns& laneOf(const std::string& address) {
     return lanes->try_emplace(url.HostName + ":" + url.Port, MaxRequestsPerHost).first->second;
 }
 
-Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress) {
+Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress, Detail::Body* body) {
     Base::Turns& lane = laneOf(query.Url);
     const Base::Duration queuedAt = Base::Clock::Now();
     if (!co_await lane.Take(query.Timeout)) {
@@ -28,23 +33,36 @@ Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress) {
     if (query.Timeout > Base::Duration::zero()) {
         query.Timeout = std::max(Base::Duration(1), query.Timeout - (Base::Clock::Now() - queuedAt));
     }
-    WebResponse response = co_await Detail::RunOnTransferThread(std::move(query), *progress);
+    WebResponse response = co_await Detail::RunOnTransferThread(std::move(query), *progress, *body);
     lane.Pass();
     co_return response;
 }
 
 // Not through curl, which would read the whole file on the transfer thread and hold up every download meanwhile.
-WebResponse readFile(const std::string& path, std::uint64_t maxBytes) {
-    std::error_code unknown;
-    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown);
-        maxBytes > 0 && !unknown && size > maxBytes) {
-        return {.Result = WebResult::DataProcessingError, .Code = 200, .Error = BodyTooLong(maxBytes)};
-    }
-    Base::Bytes data;
-    if (const auto error = Base::Try([&] { data = Base::ReadAllBytes(path); })) {
+WebResponse readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Detail::Body& body) {
+    const auto error = Base::Try([&] {
+        const Base::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        std::array<std::uint8_t, 64 << 10> piece;
+        ssize_t count = 0;
+        while (file && (maxBytes == 0 || body.Size() <= maxBytes) &&
+               (count = ::read(file.Number(), piece.data(), piece.size())) != 0) {
+            if (count > 0) {
+                body.Append(std::span(piece).first(static_cast<std::size_t>(count)));
+            } else if (errno != EINTR) {
+                break;
+            }
+        }
+        if (!file || count < 0) {
+            throw Base::IOError::FromErrno(Base::Format("Cannot read {0}", path));
+        }
+    });
+    if (error) {
         return {.Result = WebResult::ProtocolError, .Code = 404, .Error = error->Message()};
     }
-    return {.Result = WebResult::Success, .Code = 200, .Data = std::move(data)};
+    if (maxBytes > 0 && body.Size() > maxBytes) {
+        return {.Result = WebResult::DataProcessingError, .Code = 200, .Error = BodyTooLong(maxBytes)};
+    }
+    return {.Result = WebResult::Success, .Code = 200};
 }
 
 } // namespace
@@ -60,15 +78,25 @@ float WebRequest::Progress() const {
 }
 
 WebResponse WebRequest::TakeResponse() {
+    WebResponse response = std::exchange(response_, {});
+    response.Data = std::exchange(body_, {}).TakeBytes();
+    return response;
+}
+
+WebResponse WebRequest::TakeResponse(std::string& text) {
+    text = std::exchange(body_, {}).TakeText();
     return std::exchange(response_, {});
 }
 
 Base::Task<> WebRequest::run(WebQuery query) {
     if (auto path = Url::FilePath(query.Url)) {
         response_ = co_await Base::RunOnWorker(
-            [path = *std::move(path), maxBytes = query.MaxBodyBytes] { return readFile(path, maxBytes); });
+            [this, path = *std::move(path), maxBytes = query.MaxBodyBytes] { return readFile(path, maxBytes, body_); });
     } else {
-        response_ = co_await exchange(std::move(query), &progress_);
+        response_ = co_await exchange(std::move(query), &progress_, &body_);
+    }
+    if (response_.Result != WebResult::Success) {
+        body_ = {};
     }
     Complete();
 }

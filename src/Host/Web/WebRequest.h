@@ -2,6 +2,7 @@
 
 #include "Base/Task.h"
 #include "Host/Scene/AsyncOperation.h"
+#include "Host/Web/Body.h"
 #include "Host/Web/WebMessage.h"
 
 #include <atomic>
@@ -24,14 +25,24 @@ public:
     /// How much of the body has arrived; 0 until the end if the server did not say how long it is.
     float Progress() const override;
 
-    /// Hands the response over, once. Before the request is done its result is `InProgress`.
+    /// The size of the body, once the request is done.
+    std::size_t BodySize() const { return body_.Size(); }
+
+    /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`.
+    /// The body is kept in pieces until it is taken, so that either form costs its size once and a piece. Putting a
+    /// large one together takes a while: a caller may take it on a worker, while nothing else touches the request.
     WebResponse TakeResponse();
+
+    /// The same, with the body in `text` and none in `Data`; its UTF-8 is not checked.
+    WebResponse TakeResponse(std::string& text);
 
 private:
     Base::Task<> run(WebQuery query);
 
     std::atomic<float> progress_ = 0;
     WebResponse response_;
+    /// The body of a successful response, which is not in `response_`.
+    Detail::Body body_;
 };
 
 } // namespace Host

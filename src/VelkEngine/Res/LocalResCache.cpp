@@ -134,21 +134,20 @@ Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResD
     if (!result.Data) {
         Log::Error("Downloaded resource does not match its id, url={0}", url);
     } else {
-        noteKept(id, result.KeepFailure);
+        noteKept(result.KeepFailure);
     }
     co_return std::move(result.Data);
 }
 
-void LocalResCache::noteKept(const std::string& id, const std::optional<Base::Error>& failure) {
-    if (!failure && keepFailures_ > 0) {
-        Log::Info("Downloaded resources are kept again in {0}, after {1} that were not", local_, keepFailures_);
-    } else if (failure && keepFailures_ == 0) {
-        Log::Error(*failure,
-                   "Cannot keep downloaded resources in {0}: {1}. Each is handed out but downloaded again when asked "
-                   "for, with a wait from {2} s, doubling up to {3} s, while this lasts",
-                   local_, failure->Message(), Base::ToSeconds(FirstKeepWait), Base::ToSeconds(MaxKeepWait));
-    } else if (failure) {
-        Log::Debug("Still cannot keep downloaded resource {0}: {1}", id, failure->Message());
+void LocalResCache::noteKept(const std::optional<Base::Error>& failure) {
+    if (failure) {
+        keepFault_.Happened(
+            *failure,
+            "Cannot keep downloaded resources in {0}: {1}. Each is handed out but downloaded again when "
+            "asked for, with a wait from {2} s, doubling up to {3} s, while this lasts",
+            local_, failure->Message(), Base::ToSeconds(FirstKeepWait), Base::ToSeconds(MaxKeepWait));
+    } else {
+        keepFault_.Ended("Downloaded resources are kept again in {0}, after {1} that were not", local_, keepFailures_);
     }
     keepFailures_ = failure ? keepFailures_ + 1 : 0;
 }

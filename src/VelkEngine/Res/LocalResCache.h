@@ -4,6 +4,7 @@
 #include "Host/Web/WebMessage.h"
 #include "VelkEngine/Res/ResDownItem.h"
 #include "VelkEngine/Res/ResDownloadSet.h"
+#include "VelkLite/Logger/LastingFault.h"
 
 namespace Tech::Velk::Orvan::Res {
 
@@ -47,7 +48,7 @@ private:
     Base::Task<std::optional<Base::Bytes>> fetch(std::string id, std::shared_ptr<ResDownItem> item);
     void discard(const Data::ResInfo& info);
     /// Tells of the lasting fault of a cache that cannot keep what it downloads, and counts the downloads lost to it.
-    void noteKept(const std::string& id, const std::optional<Base::Error>& failure);
+    void noteKept(const std::optional<Base::Error>& failure);
 
     std::string local_;
     std::string remote_;
@@ -55,8 +56,9 @@ private:
     /// A download keeps its turn until its body is on the disk: where the network is faster than the disk, the bodies
     /// would otherwise pile up in memory.
     Base::Turns turns_{Host::MaxRequestsPerHost};
-    /// Downloads in a row that could not be kept.
+    /// Downloads in a row that could not be kept, and the fault that they tell of.
     int keepFailures_ = 0;
+    LastingFault keepFault_;
 };
 
 } // namespace Tech::Velk::Orvan::Res

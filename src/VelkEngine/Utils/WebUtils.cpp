@@ -2,7 +2,6 @@
 
 #include "Base/Delegate.h"
 #include "Base/Utf16.h"
-#include "Host/Web/BodyText.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -12,7 +11,6 @@
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Sys/SafeCall.h"
 #include "VelkLite/Utils/DataUtils.h"
-#include "VelkLite/Utils/Encoding.h"
 
 namespace Tech::Velk::Orvan::Utils {
 namespace {
@@ -20,6 +18,9 @@ namespace {
 using Type = WebUtils::WebRequestType;
 
 constexpr auto RetryPause = std::chrono::milliseconds(200);
+
+/// A body past this size is put together on a worker.
+constexpr std::size_t LargeBodyBytes = 4 << 20;
 
 struct Call {
     Type Kind = Type::Get;
@@ -29,6 +30,13 @@ struct Call {
     WebProgress OnProgress;
     int Timeout = -1;
     std::uint64_t MaxBytes = 0;
+    /// Whether the body is wanted as text, in `Reply::Text`, rather than in `Data`.
+    bool IsText = false;
+};
+
+struct Reply {
+    WebRequestResult Result;
+    std::string Text;
 };
 
 void createCacheFolderOnce() {
@@ -54,25 +62,36 @@ Host::WebQuery createWebRequest(const Call& call) {
             .MaxBodyBytes = call.MaxBytes};
 }
 
-Base::Task<WebRequestResult> executeWebRequest(Host::WebQuery query, WebProgress onProgress) {
+Base::Task<Reply> executeWebRequest(Host::WebQuery query, WebProgress onProgress, bool isText) {
     const auto request = Host::WebRequest::Send(std::move(query));
     const auto daemon = Base::New<Net::WebRequestDaemon>(request, std::move(onProgress));
     Frames::FrameBus::Add(daemon);
     co_await request;
     Frames::FrameBus::Remove(daemon);
-    co_return WebRequestResult(request->TakeResponse());
+    Reply reply;
+    const auto take = [&] {
+        reply.Result = WebRequestResult(isText ? request->TakeResponse(reply.Text) : request->TakeResponse());
+    };
+    if (request->BodySize() > LargeBodyBytes) {
+        // Putting a large body together in one buffer takes longer than a frame may.
+        co_await Base::RunOnWorker(take);
+    } else {
+        take();
+    }
+    co_return reply;
 }
 
-Base::Task<WebRequestResult> requestWithRetries(Call call, int retries) {
+Base::Task<Reply> requestWithRetries(Call call, int retries) {
     createCacheFolderOnce();
     // A delegate, whose copies share one callable: the guard holds a copy for the length of each call, and a callback
     // that keeps state must see every call of every attempt.
     const auto report = [onProgress = Base::Delegate<void(float)>(std::move(call.OnProgress))](float progress) {
         Velk::Sys::SafeCall::ExectueAction(onProgress, progress);
     };
-    WebRequestResult result;
+    Reply reply;
+    const WebRequestResult& result = reply.Result;
     for (int attempt = 0; attempt < std::max(retries, 1); ++attempt) {
-        result = co_await executeWebRequest(createWebRequest(call), report);
+        reply = co_await executeWebRequest(createWebRequest(call), report, call.IsText);
         if (result.IsSuccess()) {
             break;
         }
@@ -88,7 +107,7 @@ Base::Task<WebRequestResult> requestWithRetries(Call call, int retries) {
                    result.Code, result.Error);
     }
     report(1);
-    co_return result;
+    co_return reply;
 }
 
 std::string cacheFileOf(std::string_view url, const UrlParms& urlParms) {
@@ -101,19 +120,25 @@ struct BodyForm;
 
 template <>
 struct BodyForm<Base::Bytes> {
-    static Base::Bytes From(Base::Bytes data) { return data; }
+    static constexpr bool IsText = false;
+    static Base::Bytes From(Reply reply) { return std::move(reply.Result.Data); }
     static constexpr auto Read = ClientUtils::ReadFile;
     static constexpr auto Write = ClientUtils::WriteFile;
 };
 
 template <>
 struct BodyForm<std::string> {
-    /// As `DecodeUtf8`, and without holding a large body twice where it is valid, as it almost always is.
-    static std::string From(Base::Bytes data) {
-        constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-        const std::size_t from = Base::AsText(data).starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
-        return Base::IsValidUtf8(Base::AsText(data).substr(from)) ? Host::TakeText(std::move(data), from)
-                                                                  : Velk::Utils::DecodeUtf8(data);
+    static constexpr bool IsText = true;
+    /// As `DecodeUtf8`, in place where the text is valid, as it almost always is, so that it is never held twice.
+    static std::string From(Reply reply) {
+        std::string text = std::move(reply.Text);
+        if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark)) {
+            text.erase(0, byteOrderMark.size());
+        }
+        if (!Base::IsValidUtf8(text)) {
+            text = Base::ValidUtf8(text);
+        }
+        return text;
     }
     static constexpr auto Read = ClientUtils::ReadTextFile;
     static constexpr auto Write = ClientUtils::WriteTextFile;
@@ -136,12 +161,13 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
         }
     }
 
-    WebRequestResult result =
-        co_await WebUtils::Get(std::move(url), std::move(urlParms), nullptr, retries, timeout, maxBytes);
-    if (result.IsError()) {
+    Reply reply = co_await requestWithRetries(
+        {Type::Get, std::move(url), std::move(urlParms), {}, nullptr, timeout, maxBytes, BodyForm<Body>::IsText},
+        retries);
+    if (reply.Result.IsError()) {
         co_return std::nullopt;
     }
-    Body body = BodyForm<Body>::From(std::move(result.Data));
+    Body body = BodyForm<Body>::From(std::move(reply));
     if (cache && !body.empty()) {
         // The write waits for the disk, which a frame must not.
         co_await Base::RunOnWorker([&] { BodyForm<Body>::Write(file, body); });
@@ -153,15 +179,18 @@ Base::Task<std::optional<Body>> getBody(std::string url, UrlParms urlParms, bool
 
 Base::Task<WebRequestResult> WebUtils::Get(std::string url, UrlParms urlParms, WebProgress onProgress, int retries,
                                            int timeout, std::uint64_t maxBytes) {
-    return requestWithRetries(
-        {Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout, maxBytes}, retries);
+    co_return (
+        co_await requestWithRetries(
+            {Type::Get, std::move(url), std::move(urlParms), {}, std::move(onProgress), timeout, maxBytes}, retries))
+        .Result;
 }
 
 Base::Task<WebRequestResult> WebUtils::Post(std::string url, UrlParms urlParms, std::string postData,
                                             WebProgress onProgress, int retries, int timeout, std::uint64_t maxBytes) {
-    return requestWithRetries({Type::Post, std::move(url), std::move(urlParms), std::move(postData),
-                               std::move(onProgress), timeout, maxBytes},
-                              retries);
+    co_return (co_await requestWithRetries({Type::Post, std::move(url), std::move(urlParms), std::move(postData),
+                                            std::move(onProgress), timeout, maxBytes},
+                                           retries))
+        .Result;
 }
 
 Base::Task<std::optional<std::string>> WebUtils::GetText(std::string url, UrlParms urlParms, bool cache, int retries,

@@ -157,7 +157,7 @@ TEST_F(Web, ABodyPastItsLimitFailsWithOneTextAndWithoutALimitAnySizeIsRead) {
 
 // A large text is moved into place a piece at a time, but what it holds is decoded as any other.
 TEST_F(Web, TextOfABodyOfAnySizeLosesOnlyItsByteOrderMarkAndItsInvalidBytes) {
-    const std::string large = std::string((3 << 20) + 7, 'a') + "\xC3\xA9";
+    const std::string large = std::string((5 << 20) + 7, 'a') + "\xC3\xA9";
     for (const auto& [body, text] :
          {std::pair(large, large), std::pair("\xEF\xBB\xBF" + large, large),
           std::pair(large + "\xFF", large + "\xEF\xBF\xBD"), std::pair(std::string("\xEF\xBB\xBF"), std::string())}) {

@@ -81,10 +81,14 @@ TEST_F(ResTest, WhileDownloadsCannotBeKeptTheyComeLessOftenAndTheFaultIsToldOnce
         EXPECT_LT(Base::Clock::Now() - since, wait + 1s);
     }
     EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
-    EXPECT_THAT(Logs().Messages(Level::Debug), Contains(StartsWith("Still cannot keep downloaded resource ")).Times(8));
+    EXPECT_THAT(Logs().Messages(Level::Debug),
+                Contains(StartsWith("Cannot keep downloaded resources in res/: ")).Times(8));
 
+    // Nothing tells that the disk is sound again before a download is kept, so that one still waits.
     diskIsFull.reset();
-    RunUntilDone(ResBus::Download("a"));
+    const auto kept = ResBus::Download("a");
+    Support::PassTime(60s);
+    RunUntilDone(kept);
     EXPECT_EQ(Base::ReadAllText(CacheFile("a")), "alpha");
     EXPECT_THAT(Logs().Messages(Level::Info),
                 Contains("Downloaded resources are kept again in res/, after 9 that were not"));
