@@ -337,6 +337,26 @@ TEST_F(Sockets, SendsThatCannotGoWhenTheConnectionEndsAreCountedInOneLine) {
                                                                   sends - received / size, sends * size - received))));
 }
 
+TEST_F(Sockets, SendsThatWaitedCostNothingOnceWritten) {
+    Client->Connect();
+    const auto peer = Accept();
+    const auto socket = Client->GetSocket();
+    for (int round = 0; round < 2; ++round) {
+        Base::Task<> last = Client->SendPacket(1, Bytes(1000));
+        while (last.IsDone()) {
+            last = Client->SendPacket(1, Bytes(1000));
+        }
+        for (int i = 0; i < 100; ++i) {
+            last = Client->SendPacket(1, Bytes(10));
+        }
+        EXPECT_GT(socket->UnsentCost(), 0);
+        while (!last.IsDone()) {
+            Await(peer->Receive());
+        }
+        EXPECT_EQ(socket->UnsentCost(), 0);
+    }
+}
+
 TEST_F(Sockets, AConnectionWhosePeerReadsNothingEndsOnceMoreThanItsLimitWaits) {
     loadSettings({{"MaxUnsentBytes", 64 << 10}});
     Client->Connect();
