@@ -54,8 +54,12 @@ Base::Task<> GameSocketConn::Send(Base::Bytes bytes) {
         return done();
     }
     const std::size_t size = bytes.size();
+    const std::int64_t dropped = socket_->Dropped().Sends;
     Base::Task<> sent = socket_->Send(std::move(bytes));
-    Log::Debug("Send data {0} bytes, socket={1}", size, socket_);
+    // One that the socket refused at once is told of when the connection ends, with the others it drops.
+    if (socket_->Dropped().Sends == dropped) {
+        Log::Debug("Send data {0} bytes, socket={1}", size, socket_);
+    }
     return sent;
 }
 

@@ -104,6 +104,7 @@ struct Socket::Impl {
             count -= part;
             if ((Unwritten.front() -= static_cast<std::uint32_t>(part)) == 0) {
                 Unwritten.pop_front();
+                UnsentCost -= CostPerSend;
             }
         }
     }

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -337,16 +338,41 @@ TEST_F(Sockets, SendsThatCannotGoWhenTheConnectionEndsAreCountedInOneLine) {
                                                                   sends - received / size, sends * size - received))));
 }
 
+TEST_F(Sockets, SendsThatWaitedCostNothingOnceWritten) {
+    Client->Connect();
+    const auto peer = Accept();
+    const auto socket = Client->GetSocket();
+    for (int round = 0; round < 2; ++round) {
+        Base::Task<> last = Client->SendPacket(1, Bytes(1000));
+        while (last.IsDone()) {
+            last = Client->SendPacket(1, Bytes(1000));
+        }
+        for (int i = 0; i < 100; ++i) {
+            last = Client->SendPacket(1, Bytes(10));
+        }
+        EXPECT_GT(socket->UnsentCost(), 0);
+        while (!last.IsDone()) {
+            Await(peer->Receive());
+        }
+        EXPECT_EQ(socket->UnsentCost(), 0);
+    }
+}
+
 TEST_F(Sockets, AConnectionWhosePeerReadsNothingEndsOnceMoreThanItsLimitWaits) {
     loadSettings({{"MaxUnsentBytes", 64 << 10}});
     Client->Connect();
     const auto peer = Accept();
-    for (std::int64_t sent = 0; Client->Connected() && sent < (64 << 20); sent += 1024) {
+    std::int64_t sends = 0;
+    for (; Client->Connected() && sends < (64 << 10); ++sends) {
         Client->SendPacket(1, Bytes(1000));
     }
     ASSERT_FALSE(Client->Connected());
     ExpectEvents({"start", "end"});
     EXPECT_THAT(Logs.Errors(), ElementsAre(HasSubstr("error=more than 65536 bytes waited to be sent")));
+    // The send that ended it was never taken.
+    EXPECT_EQ(std::ranges::count_if(Logs.Messages(Support::LogCapture::Level::Debug),
+                                    [](const std::string& line) { return line.starts_with("Send data 1024 bytes"); }),
+              sends - 1);
 }
 
 TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
