@@ -1,5 +1,6 @@
 #include "VelkLite/Net/GameSocketServer.h"
 
+#include "VelkLite/Logger/LastingFault.h"
 #include "VelkLite/Logger/Log.h"
 
 namespace Tech::Velk::Net {
@@ -22,7 +23,6 @@ void GameSocketServer::Startup() {
         return;
     }
     socket_ = listener;
-    isShort_ = false;
     startAccept(listener);
 }
 
@@ -56,6 +56,10 @@ std::shared_ptr<GameSocketConn> GameSocketServer::onAccept(std::shared_ptr<Socke
 }
 
 Base::Task<> GameSocketServer::startAccept(std::shared_ptr<Socket> listener) {
+    // A shortage is said once, and its news at most once a second: it may come and go with every connection that
+    // ends.
+    LastingFault shortage;
+    std::optional<Base::Duration> lastSaid;
     // Its own listener, not any: the server may have been stopped and started again meanwhile.
     while (socket_ == listener) {
         const int port = listener->LocalPort();
@@ -74,10 +78,15 @@ Base::Task<> GameSocketServer::startAccept(std::shared_ptr<Socket> listener) {
             break;
         }
         if (socket) {
-            reportAccepted(port);
+            shortage.Ended("Socket server accepts again, port={0}", port);
             Base::TryOrReport([&] { admit(socket); });
         } else if (isShortage) {
-            reportShortage(*error, port);
+            const Base::Duration now = Base::Clock::Now();
+            if (!lastSaid || now - *lastSaid >= std::chrono::seconds(1)) {
+                lastSaid = now;
+                shortage.Happened(*error, "Socket server cannot accept for now, port={0}, error={1}", port,
+                                  error->Message());
+            }
             co_await Base::Delay(AcceptRetryPause);
         } else {
             if (error) {
@@ -87,29 +96,6 @@ Base::Task<> GameSocketServer::startAccept(std::shared_ptr<Socket> listener) {
             }
             Shutdown();
         }
-    }
-}
-
-// A lasting fault is said once, and its news at most once a second: a shortage of descriptors may come and go with
-// every connection that ends.
-void GameSocketServer::reportShortage(const Base::Error& error, int port) {
-    const Base::Duration now = Base::Clock::Now();
-    const bool maySay = !lastSaid_ || now - *lastSaid_ >= std::chrono::seconds(1);
-    if (!isShort_ && maySay) {
-        Log::Error(error, "Socket server cannot accept for now, port={0}, error={1}", port, error.Message());
-        hasSaidShortage_ = true;
-    } else if (maySay) {
-        Log::Debug("Socket server cannot accept for now, port={0}, error={1}", port, error.Message());
-    }
-    if (maySay) {
-        lastSaid_ = now;
-    }
-    isShort_ = true;
-}
-
-void GameSocketServer::reportAccepted(int port) {
-    if (std::exchange(isShort_, false) && std::exchange(hasSaidShortage_, false)) {
-        Log::Info("Socket server accepts again, port={0}", port);
     }
 }
 

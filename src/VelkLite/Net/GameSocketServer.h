@@ -55,16 +55,10 @@ private:
     Base::Task<> startAccept(std::shared_ptr<Socket> listener);
     void admit(const std::shared_ptr<Socket>& socket);
     void onConnClose(GameSocketConn& conn);
-    void reportShortage(const Base::Error& error, int port);
-    void reportAccepted(int port);
 
     const int port_;
     std::shared_ptr<Socket> socket_;
     std::map<Base::Identity, std::shared_ptr<GameSocketConn>> conns_;
-
-    bool isShort_ = false;
-    bool hasSaidShortage_ = false; ///< Whether this shortage was logged as an error.
-    std::optional<Base::Duration> lastSaid_;
 };
 
 } // namespace Tech::Velk::Net
