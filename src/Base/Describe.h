@@ -11,7 +11,7 @@
 /// module loads; templates, records, plug-in discovery, handler binding and the script entry all read it.
 ///
 ///     DESCRIBE_TYPE(ShopDialog) {
-///         type.Field(MEMBER(title), UIComAttribute("Title"));
+///         type.Field(MEMBER(title), UI::UIComAttribute("Title"));
 ///         type.Method(MEMBER(OnClick_Buy)).Method(MEMBER(OnClick_Close));
 ///     }
 ///
