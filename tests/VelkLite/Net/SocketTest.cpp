@@ -21,6 +21,8 @@ namespace {
 /// While it is not 0, every accept fails with it and leaves the connection waiting, as a shortage of descriptors does.
 /// A process that is short of them cannot be tested so, since the sanitizers need descriptors of their own.
 constinit std::atomic<int> acceptFailure = 0;
+/// How many accepts have failed so.
+constinit std::atomic<int> failedAccepts = 0;
 
 } // namespace
 
@@ -30,6 +32,7 @@ extern "C" {
 
 int accept(int listener, sockaddr* address, socklen_t* length) {
     if (const int failure = acceptFailure) {
+        ++failedAccepts;
         errno = failure;
         return -1;
     }
@@ -38,6 +41,7 @@ int accept(int listener, sockaddr* address, socklen_t* length) {
 
 int accept4(int listener, sockaddr* address, socklen_t* length, int flags) {
     if (const int failure = acceptFailure) {
+        ++failedAccepts;
         errno = failure;
         return -1;
     }
@@ -472,6 +476,30 @@ TEST_F(Sockets, AServerThatCannotAcceptForNowTriesAgainAndKeepsItsConnections) {
         EXPECT_EQ(Base::AsText(receiveAll(kept)), "still here");
         EXPECT_EQ(Base::AsText(receiveAll(late)), "still here");
     }
+}
+
+TEST_F(Sockets, AServerStoppedWhileItCannotAcceptSaysTheShortageOfItsNextStartAfresh) {
+    const auto [server, port, kept] = serverWithOnePeer();
+    acceptFailure = EMFILE;
+    const auto late = connectTo(*server->GetSocket());
+    WaitUntil([&] { return !Logs.Errors().empty(); });
+    server->Shutdown();
+
+    // Started again within the second, and short again at once.
+    const int failedBefore = failedAccepts;
+    server->Startup();
+    const int portAgain = server->GetSocket()->LocalPort();
+    const auto next = connectTo(*server->GetSocket());
+    WaitUntil([&] { return failedAccepts > failedBefore; });
+    acceptFailure = 0;
+    WaitUntil([&] { return server->Conns.size() == 2; }, [] { Support::PassTime(100ms); });
+
+    const auto shortage = [](int on) {
+        return Base::Format("Socket server cannot accept for now, port={0}, error={1}", on, std::strerror(EMFILE));
+    };
+    EXPECT_THAT(Logs.Errors(), ElementsAre(shortage(port), shortage(portAgain)));
+    EXPECT_THAT(Logs.Messages(Support::LogCapture::Level::Info),
+                ElementsAre(Base::Format("Socket server accepts again, port={0}", portAgain)));
 }
 
 TEST_F(Sockets, AServerThatFailsToAcceptOtherwiseStops) {
