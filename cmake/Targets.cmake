@@ -22,8 +22,9 @@ endfunction()
 
 # velk_add_script(<name> SOURCES <file>... LIBRARIES <library>...)
 #
-# A script module, linked with no undefined symbol allowed. Beside the library itself, the build leaves in the current binary folder what is downloaded:
-# <name>.so, stripped, and <name>.so.debug, its split debug file. The target <name>_image makes both.
+# A script module, linked with no undefined symbol allowed. Beside the library itself, the build leaves in the current
+# binary folder what is downloaded: <name>.so, stripped, and <name>.so.debug, its split debug file. The target
+# <name>_image makes both.
 function(velk_add_script name)
     cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
     add_library(${name} SHARED ${arg_SOURCES})

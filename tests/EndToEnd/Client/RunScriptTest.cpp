@@ -69,12 +69,16 @@ TEST_F(RunScript, HelpNeedsNoBuildAndTellsHowToTakeAnotherPort) {
     EXPECT_FALSE(fs::exists(Root / "built"));
 }
 
-TEST_F(RunScript, ABusyPortIsNamedWithTheWayToAnotherOne) {
+TEST_F(RunScript, ABusyPortIsNamedWithTheWayToAnotherOneAndItsRunKeepsItsApplication) {
     const BusyPort busy;
+    // What the run that holds the port gave its client, which reads from it as long as it runs.
+    const fs::path holdersRecord = Root / ("build/release/app-port-" + busy.Number) / "resources/ver.json";
+    Support::PutFile(holdersRecord, "the record of the run that holds the port");
     ChildProcess run = Run({"--port", busy.Number, "--headless"});
     EXPECT_EQ(run.Wait(), 1);
     EXPECT_THAT(run.Lines("If its port " + busy.Number + " is in use"), Not(IsEmpty()));
     EXPECT_THAT(run.Lines("scripts/run --port "), Not(IsEmpty()));
+    EXPECT_EQ(Base::ReadAllText(holdersRecord), "the record of the run that holds the port");
 }
 
 TEST_F(RunScript, ServerAndClientTakeAnotherPortAndNoTrackedFileChanges) {
