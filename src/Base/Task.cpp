@@ -58,4 +58,8 @@ Task<> Delay(Duration delay) {
     return source.GetTask();
 }
 
+Task<> Done() {
+    co_return;
+}
+
 } // namespace Base

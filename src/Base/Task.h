@@ -142,6 +142,9 @@ private:
 /// Done when `Clock` has moved on by `delay`, and never before the main loop next runs.
 Task<> Delay(Duration delay);
 
+/// A task that is already done, for a function that gives a task without being a coroutine.
+Task<> Done();
+
 /// Runs `work` on a worker thread; its result or failure arrives on the main thread.
 template <class Work, class T = std::invoke_result_t<Work&>>
 Task<T> RunOnWorker(Work work) {

@@ -5,13 +5,6 @@
 #include "VelkLite/Sys/SafeCall.h"
 
 namespace Tech::Velk::Net {
-namespace {
-
-Base::Task<> done() {
-    co_return;
-}
-
-} // namespace
 
 Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
     if (!socket || !socket->Connected()) {
@@ -47,11 +40,11 @@ Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
 // Not a coroutine, so that a send that waits holds nothing but its bytes.
 Base::Task<> GameSocketConn::Send(Base::Bytes bytes) {
     if (bytes.empty()) {
-        return done();
+        return Base::Done();
     }
     if (!Connected()) {
         Log::Error("Socket connection is disconnected, Socket={0}", socket_);
-        return done();
+        return Base::Done();
     }
     const std::size_t size = bytes.size();
     const std::int64_t dropped = socket_->Dropped().Sends;

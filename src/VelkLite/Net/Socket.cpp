@@ -52,10 +52,6 @@ bool isPassing(const asio::error_code& failure) {
            std::ranges::find(passing, failure.value()) != passing.end();
 }
 
-Base::Task<> done() {
-    co_return;
-}
-
 } // namespace
 
 struct Socket::Impl {
@@ -200,11 +196,11 @@ Base::Task<Base::Bytes> Socket::Receive() {
 Base::Task<> Socket::Send(Base::Bytes bytes) {
     Impl& self = *impl_;
     if (bytes.empty()) {
-        return done();
+        return Base::Done();
     }
     if (self.HasFailed || !self.Stream.is_open()) {
         self.Drop(1, std::ssize(bytes), "the connection has ended");
-        return done();
+        return Base::Done();
     }
 
     // With nothing waiting, what the system takes at once costs nothing here.
@@ -215,10 +211,10 @@ Base::Task<> Socket::Send(Base::Bytes bytes) {
         if (failure && failure != asio::error::would_block) {
             self.HasFailed = true;
             self.Drop(1, std::ssize(bytes), failure.message());
-            return done();
+            return Base::Done();
         }
         if (written == bytes.size()) {
-            return done();
+            return Base::Done();
         }
     }
 
@@ -233,7 +229,7 @@ Base::Task<> Socket::Send(Base::Bytes bytes) {
         self.DropWaiting(reason);
         self.Drop(1, static_cast<std::int64_t>(rest), reason);
         Close();
-        return done();
+        return Base::Done();
     }
 
     if (joins) {
