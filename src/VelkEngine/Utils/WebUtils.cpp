@@ -1,7 +1,6 @@
 #include "VelkEngine/Utils/WebUtils.h"
 
 #include "Base/Delegate.h"
-#include "Base/Utf16.h"
 #include "Host/Web/WebRequest.h"
 #include "VelkEngine/Frames/FrameBus.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -11,6 +10,7 @@
 #include "VelkLite/Logger/Log.h"
 #include "VelkLite/Sys/SafeCall.h"
 #include "VelkLite/Utils/DataUtils.h"
+#include "VelkLite/Utils/Encoding.h"
 
 namespace Tech::Velk::Orvan::Utils {
 namespace {
@@ -129,17 +129,7 @@ struct BodyForm<Base::Bytes> {
 template <>
 struct BodyForm<std::string> {
     static constexpr bool IsText = true;
-    /// As `DecodeUtf8`, in place where the text is valid, as it almost always is, so that it is never held twice.
-    static std::string From(Reply reply) {
-        std::string text = std::move(reply.Text);
-        if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark)) {
-            text.erase(0, byteOrderMark.size());
-        }
-        if (!Base::IsValidUtf8(text)) {
-            text = Base::ValidUtf8(text);
-        }
-        return text;
-    }
+    static std::string From(Reply reply) { return Velk::Utils::DecodeUtf8(std::move(reply.Text)); }
     static constexpr auto Read = ClientUtils::ReadTextFile;
     static constexpr auto Write = ClientUtils::WriteTextFile;
 };

@@ -112,8 +112,17 @@ Base::Bytes FromBase64(std::string_view text) {
 }
 
 std::string DecodeUtf8(Base::ByteSpan bytes) {
-    const std::string_view text = Base::AsText(bytes);
-    return Base::ValidUtf8(text.substr(text.starts_with("\xEF\xBB\xBF") ? 3 : 0));
+    return DecodeUtf8(std::string(Base::AsText(bytes)));
+}
+
+std::string DecodeUtf8(std::string text) {
+    if (constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF"; text.starts_with(byteOrderMark)) {
+        text.erase(0, byteOrderMark.size());
+    }
+    if (!Base::IsValidUtf8(text)) {
+        text = Base::ValidUtf8(text);
+    }
+    return text;
 }
 
 std::string DecodeByMark(Base::ByteSpan bytes) {

@@ -28,6 +28,9 @@ Base::Bytes FromBase64(std::string_view text);
 /// Decodes UTF-8, less its byte-order mark. Whatever is not a character becomes U+FFFD.
 std::string DecodeUtf8(Base::ByteSpan bytes);
 
+/// The same, in place where the text is valid, as it almost always is, so that a long text is never held twice.
+std::string DecodeUtf8(std::string text);
+
 /// As `DecodeUtf8`, unless a byte-order mark says UTF-16 or UTF-32.
 std::string DecodeByMark(Base::ByteSpan bytes);
 
