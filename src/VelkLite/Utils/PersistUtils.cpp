@@ -138,16 +138,16 @@ std::optional<std::string> PersistUtils::ReadDataFile(std::string_view path, std
 
 std::optional<std::string> PersistUtils::ReadDataFileOrThrow(std::string_view path, std::string_view name,
                                                              const DataKey& key) {
+    // The fault of this file, which is said once while it lasts, however often the file is asked for.
+    const std::string faultName = (fs::path(path) / name).native();
     fs::path file;
     std::optional<std::string> content;
     if (const auto error = Base::Try([&] { content = Base::ReadTextIfAny(file = fileIn(path, name)); })) {
-        // Said once while it lasts, however often the file is asked for.
-        LastingFault::Named((fs::path(path) / name).native())
-            .Happened(*error, "Read data file error : {0}, path={1}, name={2}, key={3}", error->Message(), path, name,
-                      mention(key));
+        LastingFault::Named(faultName).Happened(*error, "Read data file error : {0}, path={1}, name={2}, key={3}",
+                                                error->Message(), path, name, mention(key));
         throw *error;
     }
-    if (LastingFault* const fault = LastingFault::Find(file.native())) {
+    if (LastingFault* const fault = LastingFault::Find(faultName)) {
         fault->Ended("The data file {0} reads again", file);
     }
     if (!content) {

@@ -45,13 +45,9 @@ void FolderWrites::Run(const std::string& name, std::uint64_t number, std::funct
     endFaultIfSaved();
 }
 
-void FolderWrites::RetryWaiting() {
+void FolderWrites::RetryAtQuit() {
     retryAll();
     endFaultIfSaved();
-}
-
-void FolderWrites::RetryAtQuit() {
-    RetryWaiting();
     if (!waiting_.empty()) {
         // The error line promised this try, and a release keeps no debug lines: without this, a loss would go unsaid.
         std::vector<std::string> names;

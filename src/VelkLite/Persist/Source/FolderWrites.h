@@ -41,10 +41,7 @@ public:
     /// of an unread file is kept. If that fails, the change waits.
     void Run(const std::string& name, std::uint64_t number, std::function<void()> change);
 
-    /// Tries the waiting changes again.
-    void RetryWaiting();
-
-    /// The last try, when the game quits: what still fails is logged as lost.
+    /// The waiting changes' last try, when the game quits: what still fails is logged as lost.
     void RetryAtQuit();
 
     /// Whether the newest change of `name` has been made.
