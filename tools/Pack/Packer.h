@@ -20,10 +20,10 @@ struct Options {
     std::vector<std::filesystem::path> AotImages;
     /// The name of the version record and the server's resource version, which make up the list's file name.
     /// Clients cache a list by that name for good, so a version that `Output` holds with other content is refused,
-    /// with an `ArgumentError` that names the newest there; the same content may keep it. If none is
-    /// given, a list that differs from the newest in `Output` takes a higher version than any there, and than any
-    /// packed in an earlier second, so that the newest pack is the one served even into a folder emptied meanwhile.
-    /// The same content as the newest list keeps its version.
+    /// with an `ArgumentError` that names the newest there; the same content may keep it. If none is given, a list
+    /// that differs from the newest in `Output` takes a higher version than any there, and than any packed in an
+    /// earlier second, so that the newest pack is the one served even into a folder emptied meanwhile. The same
+    /// content as the newest list keeps its version.
     std::string Name;
     std::optional<int> Version;
     /// The folder that the resource server serves.
