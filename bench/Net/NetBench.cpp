@@ -163,7 +163,7 @@ void measureUnreadAnswers() {
     const auto self = std::filesystem::canonical("/proc/self/exe");
     const double few = peakKibibytesOfTextServer(self, 1'000);
     const double many = peakKibibytesOfTextServer(self, 1'000'000);
-    const double limit = static_cast<double>(Base::Settings::Get<std::int64_t>("MaxUnsentBytes", 16 << 20));
+    const auto limit = static_cast<double>(Base::Settings::MaxUnsentBytes());
     Bench::ReportRatio("Peak resident memory of a text server, 1,000,000 lines with no answer read, above 1,000",
                        (many - few) / 1024, "MaxUnsentBytes", limit / (1 << 20), "MiB", 1.5);
 }

@@ -54,6 +54,10 @@ std::uint64_t Settings::MaxStartupAnswerBytes() {
     return limit("MaxStartupAnswerBytes", std::int64_t{1} << 20);
 }
 
+std::uint64_t Settings::MaxUnsentBytes() {
+    return limit("MaxUnsentBytes", std::int64_t{16} << 20);
+}
+
 bool Settings::read(std::string_view member, const std::function<void(const JsonReader&)>& reader) {
     const Json& members = state().Members;
     const auto found = members.find(std::string(member));

@@ -28,7 +28,7 @@ std::int64_t int64At(Base::ByteSpan data, int pos) {
 
 bool isAcceptedLength(std::int32_t length) {
     static const std::int64_t limit =
-        std::min<std::int64_t>(Base::Settings::Get<std::int64_t>("MaxPacketBytes", 64 << 20),
+        std::min<std::int64_t>(static_cast<std::int64_t>(Base::Settings::MaxPacketBytes()),
                                std::numeric_limits<int>::max() - GameDataPacket::HEADER_SIZE);
     return length >= 0 && length <= limit;
 }

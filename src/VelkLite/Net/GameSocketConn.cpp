@@ -14,7 +14,7 @@ Base::Task<> GameSocketConn::Start(std::shared_ptr<Socket> socket) {
         throw Base::StateError("The connection is already running");
     }
     socket_ = socket;
-    socket->LimitUnsent(Base::Settings::Get<std::int64_t>("MaxUnsentBytes", 16 << 20));
+    socket->LimitUnsent(static_cast<std::int64_t>(Base::Settings::MaxUnsentBytes()));
     forgetReceived();
     Sys::SafeCall::ExectueAction([this] { OnStart(); }, "Conn.OnStart()");
 
