@@ -131,17 +131,11 @@ void OrderFile::readMain() {
     std::optional<std::string> text;
     if (const auto error = Base::Try([&] { text = Base::ReadTextIfAny(path_); })) {
         // A fault of the disk is no sign of damage: the file may be sound, and hold paid orders.
-        if (!std::exchange(isMainSaidUnread_, true)) {
-            Log::Error("[IAP] Cannot read the order file {0}, which is kept and read again later: {1}", path_,
-                       error->Message());
-        } else {
-            Log::Debug("[IAP] The order file is still unread: {0}", error->Message());
-        }
+        mainUnread_.Happened(*error, "[IAP] Cannot read the order file {0}, which is kept and read again later: {1}",
+                             path_, error->Message());
         return;
     }
-    if (std::exchange(isMainSaidUnread_, false)) {
-        Log::Info("[IAP] The order file {0} is read at last", path_);
-    }
+    mainUnread_.Ended("[IAP] The order file {0} is read at last", path_);
 
     std::optional<Base::Error> damage;
     std::vector<Change> read;
@@ -164,21 +158,16 @@ void OrderFile::readMain() {
 void OrderFile::listSides() {
     std::vector<int> numbers;
     if (const auto error = Base::Try([&] { numbers = numbersBeside(path_); })) {
-        if (!std::exchange(isListSaidFailing_, true)) {
-            Log::Error("[IAP] Cannot tell which changes of the order file {0} are kept beside it, so none can be kept "
-                       "there until it can: {1}",
-                       path_, error->Message());
-        } else {
-            Log::Debug("[IAP] The folder of the order file is still unlisted: {0}", error->Message());
-        }
+        listFault_.Happened(*error,
+                            "[IAP] Cannot tell which changes of the order file {0} are kept beside it, so none can be "
+                            "kept there until it can: {1}",
+                            path_, error->Message());
         return;
     }
-    if (std::exchange(isListSaidFailing_, false)) {
-        Log::Info("[IAP] The folder of the order file {0} is listed at last", path_);
-    }
+    listFault_.Ended("[IAP] The folder of the order file {0} is listed at last", path_);
     isListed_ = true;
     for (const int number : numbers) {
-        sides_.push_back({.Number = number});
+        sides_.emplace_back(number);
     }
     ownNumber_ = numbers.empty() ? 1 : numbers.back() + 1;
 }
@@ -187,17 +176,12 @@ void OrderFile::readSide(Side& side) {
     const std::string path = sidePath(side.Number);
     std::optional<std::string> text;
     if (const auto error = Base::Try([&] { text = Base::ReadTextIfAny(path); })) {
-        if (!std::exchange(side.IsSaidUnread, true)) {
-            Log::Error("[IAP] Cannot read {0}, which holds changes of the order file and is read again later: {1}",
-                       path, error->Message());
-        } else {
-            Log::Debug("[IAP] {0} is still unread: {1}", path, error->Message());
-        }
+        side.Unread.Happened(
+            *error, "[IAP] Cannot read {0}, which holds changes of the order file and is read again later: {1}", path,
+            error->Message());
         return;
     }
-    if (std::exchange(side.IsSaidUnread, false)) {
-        Log::Info("[IAP] {0} is read at last", path);
-    }
+    side.Unread.Ended("[IAP] {0} is read at last", path);
 
     // One that cannot be decoded is moved aside instead of removed, so that it may still be rescued.
     std::optional<Base::Error> damage;
@@ -342,11 +326,10 @@ bool OrderFile::moveAside() {
         }
         isDamaged_ = false;
     });
-    if (error && !std::exchange(isMoveSaidFailing_, true)) {
-        Log::Error(*error, "[IAP] The unread order file cannot be moved out of the way, so the orders are kept beside "
-                           "it until it can");
-    } else if (error) {
-        Log::Debug("[IAP] The unread order file is still in the way: {0}", error->Message());
+    // No end to tell: a move that succeeds says so above, and the file is then out of the way for good.
+    if (error) {
+        moveFault_.Happened(*error, "[IAP] The unread order file cannot be moved out of the way, so the orders are "
+                                    "kept beside it until it can");
     }
     return !error;
 }
@@ -406,16 +389,14 @@ bool OrderFile::removeSides() {
         if (!removeSide(sides_.front().Number, sides_.front().IsDamaged)) {
             return false;
         }
-        sides_.erase(sides_.begin());
+        sides_.pop_front();
     }
     if (isOwnOnDisk_ && !removeSide(ownNumber_, false)) {
         return false;
     }
     isOwnOnDisk_ = isOwnBehind_ = false;
     own_.clear();
-    if (std::exchange(isRemovalSaidFailing_, false)) {
-        Log::Info("[IAP] The order file has taken all the changes kept beside it");
-    }
+    removalFault_.Ended("[IAP] The order file has taken all the changes kept beside it");
     return true;
 }
 
@@ -429,11 +410,10 @@ bool OrderFile::removeSide(int number, bool isDamaged) {
             Log::Info("[IAP] {0} is kept as {1}", path, Base::MoveAside(path));
         }
     });
-    if (error && !std::exchange(isRemovalSaidFailing_, true)) {
-        Log::Error("[IAP] Cannot remove {0}, so the changes of the order file are kept beside it until it can: {1}",
-                   path, error->Message());
-    } else if (error) {
-        Log::Debug("[IAP] {0} is still there: {1}", path, error->Message());
+    if (error) {
+        removalFault_.Happened(
+            *error, "[IAP] Cannot remove {0}, so the changes of the order file are kept beside it until it can: {1}",
+            path, error->Message());
     }
     return !error;
 }

@@ -2,7 +2,9 @@
 
 #include "Base/Error.h"
 #include "Plugins/VelkSDK/Data/Records.h"
+#include "VelkLite/Logger/LastingFault.h"
 
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -72,7 +74,7 @@ private:
         int Number = 0;
         std::optional<std::vector<Change>> Changes;
         bool IsDamaged = false;
-        bool IsSaidUnread = false;
+        LastingFault Unread;
     };
 
     bool isBehind() const;
@@ -107,19 +109,19 @@ private:
 
     /// The file's orders, until it and all beside it are read; nothing while the disk has not given them.
     std::optional<std::vector<QueuedOrder>> main_;
-    bool isMainSaidUnread_ = false;
+    LastingFault mainUnread_;
 
     /// The file holds what cannot be decoded, and has yet to be moved aside or copied.
     bool isDamaged_ = false;
-    bool isMoveSaidFailing_ = false;
+    LastingFault moveFault_;
     bool isMainBehind_ = false;
     bool isFolderSynced_ = false;
 
     /// Those beside the file that are still on the disk, the lowest first, and whether the folder could be listed.
-    std::vector<Side> sides_;
+    std::deque<Side> sides_;
     bool isListed_ = false;
-    bool isListSaidFailing_ = false;
-    bool isRemovalSaidFailing_ = false;
+    LastingFault listFault_;
+    LastingFault removalFault_;
 
     /// This process's own file beside, numbered above all others, which holds `own_` while it may be needed.
     int ownNumber_ = 0;
