@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 
@@ -34,9 +35,19 @@ struct Tap {
     int Count = 0;
 };
 
+/// One event that was fed. It applies itself and answers true, or answers false if it has to wait for the next frame;
+/// it never waits when it must be applied.
+struct Change {
+    std::uint64_t FedInFrame = 0;
+    std::function<bool(bool mustApply)> Apply;
+};
+
 struct State {
-    /// Each applies one event, or answers false if that has to wait for the next frame.
-    std::deque<std::function<bool()>> Pending;
+    std::uint64_t FrameNumber = 0;
+    /// Fingers, buttons, the mouse and the wheel, which wait for one another.
+    std::deque<Change> Pointer;
+    /// Key presses wait only for an earlier press of the same key.
+    std::deque<Change> Keys;
     News Frame;
     std::vector<Touch> Touches;
     Tap LastTap;
@@ -63,9 +74,9 @@ bool isNear(Vector2 a, Vector2 b) {
     return glm::distance(a, b) < Screen::Dpi() * DoubleTapInches;
 }
 
-bool pressFinger(int fingerId, Vector2 position, Base::Duration time) {
+bool pressFinger(int fingerId, Vector2 position, Base::Duration time, bool mustApply) {
     State& s = state();
-    if (s.Frame.FingerLifted) {
+    if (s.Frame.FingerLifted && !mustApply) {
         return false;
     }
     if (!findFinger(fingerId)) {
@@ -77,12 +88,12 @@ bool pressFinger(int fingerId, Vector2 position, Base::Duration time) {
     return true;
 }
 
-bool moveFinger(int fingerId, Vector2 position) {
+bool moveFinger(int fingerId, Vector2 position, bool mustApply) {
     Touch* const touch = findFinger(fingerId);
     if (!touch || touch->Position == position) {
         return true;
     }
-    if (contains(state().Frame.FingersPressed, fingerId)) {
+    if (contains(state().Frame.FingersPressed, fingerId) && !mustApply) {
         return false;
     }
     touch->Position = position;
@@ -90,13 +101,13 @@ bool moveFinger(int fingerId, Vector2 position) {
     return true;
 }
 
-bool liftFinger(int fingerId, Base::Duration time) {
+bool liftFinger(int fingerId, Base::Duration time, bool mustApply) {
     State& s = state();
     const Touch* const touch = findFinger(fingerId);
     if (!touch) {
         return true;
     }
-    if (contains(s.Frame.FingersPressed, fingerId) || contains(s.Frame.FingersMoved, fingerId)) {
+    if ((contains(s.Frame.FingersPressed, fingerId) || contains(s.Frame.FingersMoved, fingerId)) && !mustApply) {
         return false;
     }
     if (isNear(touch->Position, touch->RawPosition)) {
@@ -111,12 +122,15 @@ bool mouseActsAsFinger() {
     return !Device::IsHandheld();
 }
 
-bool moveMouse(Vector2 position) {
+bool moveMouse(Vector2 position, bool mustApply) {
     State& s = state();
     if (position == s.MousePosition) {
         return true;
     }
-    if (s.Frame.ButtonChanged || (s.Buttons[0] && mouseActsAsFinger() && !moveFinger(Touch::MouseFinger, position))) {
+    if (s.Frame.ButtonChanged && !mustApply) {
+        return false;
+    }
+    if (s.Buttons[0] && mouseActsAsFinger() && !moveFinger(Touch::MouseFinger, position, mustApply)) {
         return false;
     }
     s.MousePosition = position;
@@ -124,21 +138,47 @@ bool moveMouse(Vector2 position) {
     return true;
 }
 
-bool setButton(int button, bool isDown, Base::Duration time) {
+bool setButton(int button, bool isDown, Base::Duration time, bool mustApply) {
     State& s = state();
     if (s.Buttons[button] == isDown) {
         return true;
     }
-    if (s.Frame.ButtonChanged || s.Frame.MouseDragged) {
+    if ((s.Frame.ButtonChanged || s.Frame.MouseDragged) && !mustApply) {
         return false;
     }
     if (button == 0 && mouseActsAsFinger() &&
-        !(isDown ? pressFinger(Touch::MouseFinger, s.MousePosition, time) : liftFinger(Touch::MouseFinger, time))) {
+        !(isDown ? pressFinger(Touch::MouseFinger, s.MousePosition, time, mustApply)
+                 : liftFinger(Touch::MouseFinger, time, mustApply))) {
         return false;
     }
     s.Buttons[button] = isDown;
     s.Frame.ButtonChanged = true;
     return true;
+}
+
+bool pressKey(Key key, bool mustApply) {
+    if (!Input::WasKeyPressed(key)) {
+        state().Frame.Keys.push_back(key);
+        return true;
+    }
+    return mustApply;
+}
+
+void feed(std::deque<Change>& queue, std::function<bool(bool mustApply)> apply) {
+    queue.push_back({state().FrameNumber, std::move(apply)});
+}
+
+/// Applies the changes in the order fed, up to the first that has to wait. One fed in frame N is due in frame N + 1,
+/// and applied, whatever it hides, once it is `MaxFramesBehind` frames late. The late ones lead the queue.
+void applyDue(std::deque<Change>& queue) {
+    const std::uint64_t frame = state().FrameNumber;
+    while (!queue.empty()) {
+        const bool isLate = frame - queue.front().FedInFrame > static_cast<std::uint64_t>(InputFeed::MaxFramesBehind);
+        if (!queue.front().Apply(isLate)) {
+            return;
+        }
+        queue.pop_front();
+    }
 }
 
 void checkButton(int button) {
@@ -171,49 +211,46 @@ bool Input::WasKeyPressed(Key key) {
 }
 
 void InputFeed::FingerDown(int fingerId, Vector2 position) {
-    state().Pending.emplace_back([=, time = Base::Clock::Now()] { return pressFinger(fingerId, position, time); });
+    feed(state().Pointer,
+         [=, time = Base::Clock::Now()](bool mustApply) { return pressFinger(fingerId, position, time, mustApply); });
 }
 
 void InputFeed::FingerMove(int fingerId, Vector2 position) {
-    state().Pending.emplace_back([=] { return moveFinger(fingerId, position); });
+    feed(state().Pointer, [=](bool mustApply) { return moveFinger(fingerId, position, mustApply); });
 }
 
 void InputFeed::FingerUp(int fingerId) {
-    state().Pending.emplace_back([=, time = Base::Clock::Now()] { return liftFinger(fingerId, time); });
+    feed(state().Pointer,
+         [=, time = Base::Clock::Now()](bool mustApply) { return liftFinger(fingerId, time, mustApply); });
 }
 
 void InputFeed::MouseMove(Vector2 position) {
-    state().Pending.emplace_back([=] { return moveMouse(position); });
+    feed(state().Pointer, [=](bool mustApply) { return moveMouse(position, mustApply); });
 }
 
 void InputFeed::MouseButton(int button, bool isDown) {
     checkButton(button);
-    state().Pending.emplace_back([=, time = Base::Clock::Now()] { return setButton(button, isDown, time); });
+    feed(state().Pointer,
+         [=, time = Base::Clock::Now()](bool mustApply) { return setButton(button, isDown, time, mustApply); });
 }
 
 void InputFeed::Wheel(Vector2 delta) {
-    state().Pending.emplace_back([=] {
+    feed(state().Pointer, [=](bool /*mustApply*/) {
         state().Frame.Wheel += delta;
         return true;
     });
 }
 
 void InputFeed::KeyPress(Key key) {
-    state().Pending.emplace_back([=] {
-        if (Input::WasKeyPressed(key)) {
-            return false;
-        }
-        state().Frame.Keys.push_back(key);
-        return true;
-    });
+    feed(state().Keys, [=](bool mustApply) { return pressKey(key, mustApply); });
 }
 
 void InputFeed::BeginFrame() {
     State& s = state();
+    ++s.FrameNumber;
     s.Frame = {};
-    while (!s.Pending.empty() && s.Pending.front()()) {
-        s.Pending.pop_front();
-    }
+    applyDue(s.Pointer);
+    applyDue(s.Keys);
 }
 
 } // namespace Host

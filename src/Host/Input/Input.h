@@ -39,11 +39,18 @@ public:
 };
 
 /// The way in for input, for the window and for tests alike. What is fed shows in `Input` from the next frame on.
-/// An event that would hide an earlier one of the same frame, as a release hides a press or a move, waits for the
-/// frame after, and so does all that was fed behind it.
+/// An event of the fingers, the mouse or the wheel that would hide an earlier one of the same frame, as a release
+/// hides a press or a move, waits for the frame after, and so does all of theirs that was fed behind it. A key press
+/// waits only for an earlier press of the same key, never for the fingers or the mouse.
+///
+/// Nothing waits for more than `MaxFramesBehind` frames: an event that late is shown even if it hides another, so
+/// that input which comes faster than frames can show it merges instead of falling ever further behind. Input at a
+/// human pace is never that late, and each of its changes is seen in a frame of its own.
 class InputFeed {
 public:
     InputFeed() = delete;
+
+    static constexpr int MaxFramesBehind = 4;
 
     static void FingerDown(int fingerId, Vector2 position);
     static void FingerMove(int fingerId, Vector2 position);

@@ -43,6 +43,47 @@ TEST_F(InputTest, FlickWithinOneFrameShowsItsStartItsEndAndTheGapBeforeTheNextTo
     EXPECT_THAT(touchesOfFrames(4), ElementsAre("1@10", "1@90", "", "2@5"));
 }
 
+TEST_F(InputTest, FiveChangesWithinOneFrameAreStillSeenEachInAFrameOfItsOwn) {
+    InputFeed::FingerDown(1, {10, 0});
+    InputFeed::FingerUp(1);
+    InputFeed::FingerDown(1, {10, 0});
+    InputFeed::FingerMove(1, {30, 0});
+    InputFeed::FingerUp(1);
+    EXPECT_THAT(touchesOfFrames(6), ElementsAre("1@10", "", "1@10", "1@30", "", ""));
+}
+
+TEST_F(InputTest, InputFedFasterThanFramesFallsAFewFramesBehindAtMostAndKeysWaitForNoFinger) {
+    const std::function<void()> floods[] = {
+        [] {
+            for (int click = 0; click < 10; ++click) {
+                InputFeed::MouseButton(0, true);
+                InputFeed::MouseButton(0, false);
+            }
+        },
+        [] {
+            for (int finger = 1; finger <= 5; ++finger) {
+                InputFeed::FingerDown(finger, {finger * 100.0F, 0});
+                InputFeed::FingerUp(finger);
+            }
+        },
+    };
+    for (const auto& flood : floods) {
+        for (int frame = 0; frame < 500; ++frame) {
+            flood();
+            Support::RunFrames();
+        }
+        InputFeed::KeyPress(Key::Escape);
+        InputFeed::FingerDown(9, {7, 0});
+        Support::RunFrames();
+        EXPECT_TRUE(Input::WasKeyPressed(Key::Escape));
+        EXPECT_EQ(touchesOfFrames(InputFeed::MaxFramesBehind).back(), "9@7");
+
+        InputFeed::FingerUp(9);
+        Support::RunFrames(InputFeed::MaxFramesBehind + 1);
+        EXPECT_TRUE(Input::Touches().empty());
+    }
+}
+
 TEST_F(InputTest, FingersKeepTheirOrderAndTheirFirstPositionAndStrayEventsAreIgnored) {
     InputFeed::FingerUp(3);
     InputFeed::FingerMove(3, {1, 1});
