@@ -22,9 +22,15 @@ void addBundle(const Base::Json& desc) {
         throw Base::FormatError(Base::Format("{0} is no object", desc));
     }
     const std::string name = TextOf(Member(desc, "name"));
-    auto wrapper = Base::New<AssetBundleWrapper>(name, TextsOf(Member(desc, "deps")));
-    if (registry().AssetBundles.insert_or_assign(name, std::move(wrapper)).second) {
-        registry().Order.push_back(name);
+    std::vector<std::string> deps = TextsOf(Member(desc, "deps"));
+    // A bundle that is open, or on its way, stays the one of its name while its description is the same; else a
+    // second would open the same file, and give its assets as other objects.
+    const auto known = registry().AssetBundles.find(name);
+    if (known == registry().AssetBundles.end() || known->second->Deps() != deps) {
+        auto wrapper = Base::New<AssetBundleWrapper>(name, std::move(deps));
+        if (registry().AssetBundles.insert_or_assign(name, std::move(wrapper)).second) {
+            registry().Order.push_back(name);
+        }
     }
     for (const std::string& asset : TextsOf(Member(desc, "assets"))) {
         registry().ResMapping[asset] = name;

@@ -16,7 +16,8 @@ public:
     ///
     ///     [{"name": "shop", "deps": ["icons"], "assets": ["shopdialog"]}]
     ///
-    /// Throws `Base::FormatError` if the text is malformed JSON.
+    /// A bundle described again with the same dependencies stays the same bundle, open if it was; one whose
+    /// dependencies changed is replaced. Throws `Base::FormatError` if the text is malformed JSON.
     static void InitDesc(std::string_view text);
 
     /// The bundles with their names, in the order of description.

@@ -39,6 +39,8 @@ public:
     AssetBundleWrapper(std::string name, std::vector<std::string> deps);
 
     const std::string& Name() const { return name_; }
+    /// The names of the bundles that it needs, as the description gives them.
+    const std::vector<std::string>& Deps() const { return deps_; }
 
     /// Null while the bundle is closed.
     const std::shared_ptr<Host::AssetBundle>& AssetBundle() const { return bundle_; }

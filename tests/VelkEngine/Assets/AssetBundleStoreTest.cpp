@@ -55,6 +55,23 @@ TEST_F(AssetBundleStoreTest, NewUseCancelsTheClosing) {
     EXPECT_EQ(Store::Dump(), "ui:\n");
 }
 
+TEST_F(AssetBundleStoreTest, SameDescriptionAddedAgainKeepsTheOpenBundleTheOneOfItsName) {
+    AddBundle("base", {});
+    AddBundle("ui", {{"note.txt", "hello"}}, {"base"});
+    const auto first = Store::Load("note");
+    Store::InitDesc(R"([{"name": "base"}, {"name": "ui", "deps": ["base"], "assets": ["note"]}])");
+    EXPECT_EQ(Store::Dump(), "base:\n\t[AB]ui\nui:\n\tnote (1)\n");
+
+    const auto second = Store::Load("note");
+    EXPECT_EQ(second->Asset(), first->Asset());
+    EXPECT_EQ(Store::Dump(), "base:\n\t[AB]ui\nui:\n\tnote (2)\n");
+    first->Dispose();
+    second->Dispose();
+    RunFor(23s);
+    EXPECT_EQ(Store::Dump(), "");
+    EXPECT_FALSE(first->Asset());
+}
+
 TEST_F(AssetBundleStoreTest, BundleOpenedForAnAssetThatItCannotGiveStillCloses) {
     AddBundle("ui", {{"note.txt", "hello"}, {"broken.scenode", "{"}});
     EXPECT_EQ(Store::Load("note", &Base::Type::Of<Host::Sprite>()), nullptr);
