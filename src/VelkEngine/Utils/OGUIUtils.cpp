@@ -1,5 +1,6 @@
 #include "VelkEngine/Utils/OGUIUtils.h"
 
+#include "Base/Error.h"
 #include "Host/Device/Device.h"
 #include "Host/Input/Input.h"
 #include "Host/Ui/EventSystem.h"
@@ -20,7 +21,11 @@ Host::Rect OGUIUtils::CalculateUISafeArea(Vector2 canvasSize) {
 
 Vector2 OGUIUtils::WorldPosToUIPos(Host::Vector3 worldPos, const RectRef& canvasRect,
                                    const Host::Ref<Host::Camera>& camera) {
-    return ScreenPosToUIPos(Vector2((camera ? camera : Host::Camera::Main())->WorldToScreen(worldPos)), canvasRect);
+    const auto seer = camera ? camera : Host::Camera::Main();
+    if (!seer) {
+        throw Base::StateError("There is no main camera to place a point of the world by");
+    }
+    return ScreenPosToUIPos(Vector2(seer->WorldToScreen(worldPos)), canvasRect);
 }
 
 Vector2 OGUIUtils::ScreenPosToUIPos(Vector2 screenPos, const RectRef& canvasRect) {

@@ -16,7 +16,8 @@ public:
     /// The screen's safe area on a canvas of this size.
     static Host::Rect CalculateUISafeArea(Host::Vector2 canvasSize);
 
-    /// Where `camera`, or else the main camera, shows a point of the world.
+    /// Where `camera`, or else the main camera, shows a point of the world. Throws `Base::StateError` if there is
+    /// neither.
     static Host::Vector2 WorldPosToUIPos(Host::Vector3 worldPos, const RectRef& canvasRect,
                                          const Host::Ref<Host::Camera>& camera = nullptr);
 

@@ -7,6 +7,7 @@
 #include "VelkEngine/Utils/OGUIUtils.h"
 #include "VelkEngine/Utils/OrvanExtension.h"
 #include "VelkEngine/Utils/UIExtension.h"
+#include "VelkLite/Logger/LastingFault.h"
 #include "Zemlox/UI/Cmds/Waits.h"
 #include "Zemlox/UI/ScreenParts.h"
 
@@ -86,12 +87,31 @@ void SceneUIWrapper::watchInactiveObject() {
 }
 
 void SceneUIWrapper::Refresh() const {
-    if (const auto rect = UIExtension::RectTransform(NodeOf(view_)); rect && go_) {
-        rect->SetAnchoredPosition(OGUIUtils::WorldPosToUIPos(OrvanExtension::Pos(go_), canvasRect_));
+    const auto rect = UIExtension::RectTransform(NodeOf(view_));
+    if (!rect || !go_) {
+        return;
     }
+    // Every label meets the lack alike, in every frame, so it is told once for them all.
+    static LastingFault& noCamera = LastingFault::Named("SceneUIWrapper.MainCamera");
+    const auto camera = Host::Camera::Main();
+    if (!camera) {
+        noCamera.Happened(Base::StateError("No camera is the main one"),
+                          "Cannot find the main camera! Scene labels are hidden until there is one");
+        if (rect->GetScenode()->ActiveSelf()) {
+            rect->GetScenode()->SetActive(false);
+            isHiddenForCamera_ = true;
+        }
+        return;
+    }
+    noCamera.Ended("Found a main camera: scene labels are shown again");
+    if (std::exchange(isHiddenForCamera_, false)) {
+        rect->GetScenode()->SetActive(true);
+    }
+    rect->SetAnchoredPosition(OGUIUtils::WorldPosToUIPos(OrvanExtension::Pos(go_), canvasRect_, camera));
 }
 
 void SceneUIWrapper::setActive(bool isActive) const {
+    isHiddenForCamera_ = false;
     if (const Node node = NodeOf(view_)) {
         node->SetActive(isActive);
     }
@@ -149,13 +169,14 @@ void SceneUICom::Remove(const std::shared_ptr<SceneUIWrapper>& wrapper) {
     }
 }
 
+// These walk copies: they run the components of the views, which may open and close labels. A refresh does so when it
+// hides or shows a view for want of a camera.
+
 void SceneUICom::OnLateUpdate() {
-    for (const auto& wrapper : uis_) {
+    for (const auto& wrapper : std::vector(uis_)) {
         wrapper->Refresh();
     }
 }
-
-// These walk copies: they run the components of the views, which may open and close labels.
 
 void SceneUICom::OnEnable() {
     for (const auto& wrapper : std::vector(uis_)) {

@@ -24,7 +24,8 @@ public:
     /// Null if it did not load.
     const std::shared_ptr<ScenodeRef>& View() const { return view_; }
 
-    /// Moves the view to where the main camera shows the object.
+    /// Moves the view to where the main camera shows the object. While there is no main camera the view is hidden,
+    /// and an error line says so once for all labels.
     void Refresh() const;
     void Enable() const { setActive(true); }
     void Disable() const { setActive(false); }
@@ -50,6 +51,8 @@ private:
     std::shared_ptr<ScenodeRef> view_;
     DisposeCallback disposeCallback_;
     bool isDispose_ = false;
+    /// Set while the view is hidden only for want of a main camera. `Enable` and `Disable` clear it.
+    mutable bool isHiddenForCamera_ = false;
 };
 
 /// On a followed object: moves its labels late in each frame, shows and hides them with it, and closes them with it.

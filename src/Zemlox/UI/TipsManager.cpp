@@ -9,6 +9,8 @@
 #include "Zemlox/UI/Cmds/TipCmds.h"
 #include "Zemlox/UI/ScreenParts.h"
 
+#include <optional>
+
 namespace Velk::Zemlox::UI {
 namespace {
 
@@ -30,12 +32,23 @@ TipUIWrapper::Edges toEdges(const std::array<float, 4>& sizes) {
     return {sizes[0], sizes[1], sizes[2], sizes[3]};
 }
 
-Host::Vector2 screenPosOf(const Host::Ref<Host::Scenode>& target) {
+/// None, with an error line, for a node on no canvas or an object of the world while there is no main camera.
+std::optional<Host::Vector2> screenPosOf(const Host::Ref<Host::Scenode>& target) {
     if (const auto rect = UIExtension::RectTransform(target)) {
-        const auto canvasRect = UIExtension::RectTransform(UIExtension::GetRootCanvas(rect)->GetScenode());
-        return OGUIUtils::UIPosToScreenPos(UIExtension::CanvasPos(rect), canvasRect);
+        const auto canvas = UIExtension::GetRootCanvas(rect);
+        if (!canvas) {
+            Log::Error("Cannot find parent canvas! The tip for {0} is not shown", target->Name());
+            return std::nullopt;
+        }
+        return OGUIUtils::UIPosToScreenPos(UIExtension::CanvasPos(rect),
+                                           UIExtension::RectTransform(canvas->GetScenode()));
     }
-    return Host::Vector2(Host::Camera::Main()->WorldToScreen(target->GetTransform()->Position()));
+    const auto camera = Host::Camera::Main();
+    if (!camera) {
+        Log::Error("Cannot find the main camera! The tip for {0} is not shown", target->Name());
+        return std::nullopt;
+    }
+    return Host::Vector2(camera->WorldToScreen(target->GetTransform()->Position()));
 }
 
 } // namespace
@@ -75,8 +88,11 @@ void TipsManager::Open(Host::Vector2 screenPos, std::shared_ptr<ITipUI> tip, flo
 }
 
 void TipsManager::Open(const Host::Ref<Host::Scenode>& targetGO, std::shared_ptr<ITipUI> tip, float space) {
-    if (targetGO) {
-        Open(screenPosOf(targetGO), std::move(tip), space);
+    if (!targetGO) {
+        return;
+    }
+    if (const auto screenPos = screenPosOf(targetGO)) {
+        Open(*screenPos, std::move(tip), space);
     }
 }
 

@@ -38,7 +38,8 @@ public:
     /// target.
     static void Open(Host::Vector2 screenPos, std::shared_ptr<ITipUI> tip, float space = 10);
 
-    /// Points at a node of any canvas, or at an object of the world. Does nothing without a target.
+    /// Points at a node of any canvas, or at an object of the world. Does nothing without a target, and logs an error
+    /// and shows nothing for a node on no canvas or, without a main camera, for an object of the world.
     static void Open(const Host::Ref<Host::Scenode>& targetGO, std::shared_ptr<ITipUI> tip, float space = 10);
 
     /// Fades the current tip out, once it has finished opening.

@@ -1,3 +1,4 @@
+#include "Host/Render/Camera.h"
 #include "ScreenTest.h"
 #include "Zemlox/UI/SceneUIManager.h"
 #include "Zemlox/UI/SceneUIWrapper.h"
@@ -44,6 +45,23 @@ TEST_F(SceneLabelTest, LabelFollowsItsObjectAndIsHiddenWithIt) {
 
     hero_->SetActive(false);
     EXPECT_FALSE(plate_->View->ActiveSelf());
+}
+
+TEST_F(SceneLabelTest, LabelWithoutAMainCameraIsHiddenAndSaidOnceUntilOneComes) {
+    Host::Destroy(Host::Camera::Main()->GetScenode());
+    SceneUIManager::Open(hero_, plate_);
+    SceneUIManager::Open(hero_, Base::New<Plate>());
+    RunFrames(5);
+    EXPECT_FALSE(plate_->View->ActiveSelf());
+    EXPECT_THAT(Logs().Errors(),
+                ElementsAre("Cannot find the main camera! Scene labels are hidden until there is one"));
+
+    Build(R"({"Components": {"Camera": {"IsMain": true, "Orthographic": true}}})", nullptr);
+    hero_->GetTransform()->SetPosition({1, -2, 5});
+    RunFrames();
+    EXPECT_TRUE(plate_->View->ActiveSelf());
+    EXPECT_THAT(PosOf(plate_->View), IsAt(96, -192));
+    EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
 }
 
 TEST_F(SceneLabelTest, LabelsShareAComponentThatRestsWithoutThem) {

@@ -88,6 +88,17 @@ TEST_F(TooltipTest, TargetIsANodeOfAnyCanvasOrAnObjectOfTheWorld) {
     EXPECT_THAT(FrameCorner(), IsAt(-96 - 67, 96 - 8));
 }
 
+TEST_F(TooltipTest, TargetWithNothingToPlaceItBySaysSoAndShowsNoTip) {
+    const Node offCanvas = Build(R"({"Name": "Loose", "Components": {"RectTransform": {}}})", nullptr);
+    TipsManager::Open(offCanvas, hint_);
+    TipsManager::Open(Host::Scenode::New("Chest"), hint_);
+    Settle();
+    EXPECT_EQ(ScreensOnLayer(), 0);
+    EXPECT_THAT(journal, IsEmpty());
+    EXPECT_THAT(Logs().Errors(), ElementsAre("Cannot find parent canvas! The tip for Loose is not shown",
+                                             "Cannot find the main camera! The tip for Chest is not shown"));
+}
+
 TEST_F(TooltipTest, TipFadesInAndAPressFadesItOut) {
     TipsManager::Open(ScreenCenter, hint_);
     RunFrames(2);
