@@ -17,6 +17,10 @@ TEST(KeyUtils, KeyStartsAtItsOffsetAndBadInputIsLogged) {
     EXPECT_EQ(KeyUtils::EncodeBase64(""), "");
     EXPECT_FALSE(KeyUtils::DecodeBase64("%%%"));
     EXPECT_FALSE(KeyUtils::EncodeBase64("ab", key, -1));
+    // Negative offsets that lead only to index 0: 'a' ^ 1 is '`', 'a' ^ 7 is 'f', "aa" ^ 7 is "ff".
+    EXPECT_EQ(KeyUtils::EncodeBase64("a", key, -2), "YA==");
+    EXPECT_EQ(KeyUtils::EncodeBase64("aa", Base::Bytes{7}, -3), "ZmY=");
+    EXPECT_EQ(KeyUtils::EncodeBase64("", key, -1), "");
     EXPECT_THAT(log.Errors(), ElementsAre("DecodeBase64() Error: %%%", "EncodeBase64() Error: ab"));
 }
 
