@@ -27,11 +27,25 @@ constexpr std::string_view TemporaryPrefix = ".~replacing-";
     throw IOError::FromErrno(Format("Cannot {0} {1}", verb, path));
 }
 
+std::string_view kindOf(mode_t mode) {
+    switch (mode & S_IFMT) {
+    case S_IFDIR:
+        return "a folder";
+    case S_IFIFO:
+        return "a pipe";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "a device";
+    default:
+        return "not a regular file";
+    }
+}
+
 template <class Content>
 Content readAll(const fs::path& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file = OpenRegularFile(path);
     struct stat status{};
-    if (!file || ::fstat(file.Number(), &status) != 0) {
+    if (::fstat(file.Number(), &status) != 0) {
         fail("read", path);
     }
     // One byte more than the size, so that the read which finds the end needs no room of its own.
@@ -61,7 +75,8 @@ void clearLeftoversOnce(const fs::path& folder) {
     std::error_code failure;
     for (fs::directory_iterator entry(folder, failure); entry != fs::end(entry); entry.increment(failure)) {
         if (IsTemporaryFile(entry->path().filename().native())) {
-            const FileDescriptor file(::open(entry->path().c_str(), O_RDONLY | O_CLOEXEC));
+            // Without blocking, should a pipe have taken such a name.
+            const FileDescriptor file(::open(entry->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
             if (file && ::flock(file.Number(), LOCK_EX | LOCK_NB) == 0) {
                 ::unlink(entry->path().c_str());
             }
@@ -217,6 +232,25 @@ fs::path CopyAside(const fs::path& file, const fs::path& folder) {
     const fs::path target = nameAside(file, folder);
     ReplaceFile(target, ReadAllBytes(file));
     return target;
+}
+
+FileDescriptor OpenRegularFile(const fs::path& file) {
+    // Looked at through the descriptor, so that nothing can take the file's place between the look and the read.
+    // Opening does not wait for the writer of a pipe, nor make a terminal this process's own.
+    FileDescriptor opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status{};
+    if (!opened || ::fstat(opened.Number(), &status) != 0) {
+        fail("read", file);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IOError(Format("Cannot read {0}: it is {1}", file, kindOf(status.st_mode)));
+    }
+    // A regular file never makes a read wait, but some file systems would still answer EAGAIN.
+    const int flags = ::fcntl(opened.Number(), F_GETFL);
+    if (flags < 0 || ::fcntl(opened.Number(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail("read", file);
+    }
+    return opened;
 }
 
 FileDescriptor::~FileDescriptor() {

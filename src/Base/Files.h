@@ -7,8 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // Whole files, read and written safely. Every operation throws an `IOError` that names the file. Any thread.
+//
+// What the client reads of its own is a regular file, or it is not read: the reads below take a pipe, a device or a
+// folder in a file's place for a file that cannot be read, at once, without waiting on it.
 namespace Base {
 
 Bytes ReadAllBytes(const std::filesystem::path& file);
@@ -69,11 +73,18 @@ public:
     explicit operator bool() const { return number_ >= 0; }
     int Number() const { return number_; }
 
+    /// Hands the descriptor over to the caller, who then closes it.
+    [[nodiscard]] int Release() { return std::exchange(number_, -1); }
+
     /// Writes all of `content`. False, with `errno` set, if that failed.
     [[nodiscard]] bool Write(ByteSpan content) const;
 
 private:
     int number_ = -1;
 };
+
+/// Opens `file` for reading if it is a regular file, or a link to one, and throws otherwise. It never waits: neither
+/// for the writer of a pipe nor for a device.
+FileDescriptor OpenRegularFile(const std::filesystem::path& file);
 
 } // namespace Base

@@ -15,6 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 std::vector<fs::path> entriesOf(const fs::path& folder) {
@@ -58,6 +59,24 @@ TEST(Files, MovingOrCopyingAsideNeverOverwrites) {
     EXPECT_EQ(copy, file.native() + ".damaged-3");
     EXPECT_EQ(ReadAllText(copy), "third");
     EXPECT_EQ(ReadAllText(file), "third");
+}
+
+TEST(Files, WhatIsNoRegularFileIsAFileThatCannotBeReadAndSaysSoAtOnce) {
+    const fs::path folder = Support::NewTempDir();
+    const fs::path file = folder / "save";
+    for (const Support::NonFile kind : Support::AllNonFiles) {
+        SCOPED_TRACE(Support::NameOf(kind));
+        Support::PutNonFile(file, kind);
+        EXPECT_THAT([&] { ReadAllBytes(file); }, ThrowsMessage<IOError>(HasSubstr(file.string())));
+        EXPECT_THROW(ReadAllText(file), IOError);
+        EXPECT_THROW(ReadTextIfAny(file), IOError);
+        EXPECT_THROW(CopyAside(file), IOError);
+        EXPECT_EQ(fs::symlink_status(file).type(), Support::FileTypeOf(kind));
+    }
+    fs::remove_all(file);
+    Support::PutFile(folder / "sound", "sound");
+    fs::create_symlink("sound", file);
+    EXPECT_EQ(ReadTextIfAny(file), "sound");
 }
 
 TEST(Settings, FailuresNameTheFileAndTheMemberButNoValue) {

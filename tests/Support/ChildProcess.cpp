@@ -94,6 +94,24 @@ void ChildProcess::Signal(int number) const {
     }
 }
 
+void ChildProcess::WaitUntilCatching(int number) const {
+    // Nothing tells of a handler as it is set, so the kernel's account of them is read until it has this one. Until
+    // the program has replaced the copy of this process that started it, that account is of the copy's handlers.
+    const auto deadline = std::chrono::steady_clock::now() + Patience;
+    const std::uint64_t bit = std::uint64_t{1} << (number - 1);
+    const auto isCaught = [&] {
+        std::error_code failure;
+        const bool isProgram = std::filesystem::equivalent(Base::Format("/proc/{0}/exe", id_), name_, failure);
+        return isProgram && (std::stoull(Status("SigCgt"), nullptr, 16) & bit) != 0;
+    };
+    while (!isCaught()) {
+        if (const std::lock_guard lock(mutex_); hasOutputEnded_ || std::chrono::steady_clock::now() > deadline) {
+            fail(Base::Format("never caught signal {0}", number));
+        }
+        std::this_thread::yield();
+    }
+}
+
 int ChildProcess::Wait() {
     if (std::unique_lock lock(mutex_); !changed_.wait_for(lock, Patience, [&] { return hasOutputEnded_; })) {
         fail("did not end");

@@ -29,6 +29,9 @@ public:
 
     void Signal(int number) const;
 
+    /// Waits until the program has a handler for the signal `number`. Throws if it ends first.
+    void WaitUntilCatching(int number) const;
+
     /// Waits for the end and for all output. Gives the exit code, or 128 plus the signal that killed it.
     int Wait();
 

@@ -13,7 +13,10 @@ namespace Support {
 class UnhandledErrors {
 public:
     UnhandledErrors() {
-        Base::SetUnhandledReporter([this](const Base::Error& error) { Messages.push_back(error.Message()); });
+        Base::SetUnhandledReporter([this](const Base::Error& error) {
+            Messages.push_back(error.Message());
+            Causes.push_back(error.Inner() ? error.Inner()->Message() : "");
+        });
     }
     ~UnhandledErrors() { Forbid(); }
 
@@ -22,6 +25,8 @@ public:
     }
 
     std::vector<std::string> Messages;
+    /// The message of each one's inner error, or nothing.
+    std::vector<std::string> Causes;
 };
 
 } // namespace Support

@@ -6,7 +6,6 @@
 #include "Host/Web/TransferThread.h"
 #include "Host/Web/Url.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -41,10 +40,10 @@ Base::Task<WebResponse> exchange(WebQuery query, std::atomic<float>* progress, D
 // Not through curl, which would read the whole file on the transfer thread and hold up every download meanwhile.
 WebResponse readFile(const std::filesystem::path& path, std::uint64_t maxBytes, Detail::Body& body) {
     const auto error = Base::Try([&] {
-        const Base::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        const Base::FileDescriptor file = Base::OpenRegularFile(path);
         std::array<std::uint8_t, 64 << 10> piece;
         ssize_t count = 0;
-        while (file && (maxBytes == 0 || body.Size() <= maxBytes) &&
+        while ((maxBytes == 0 || body.Size() <= maxBytes) &&
                (count = ::read(file.Number(), piece.data(), piece.size())) != 0) {
             if (count > 0) {
                 body.Append(std::span(piece).first(static_cast<std::size_t>(count)));
@@ -52,7 +51,7 @@ WebResponse readFile(const std::filesystem::path& path, std::uint64_t maxBytes, 
                 break;
             }
         }
-        if (!file || count < 0) {
+        if (count < 0) {
             throw Base::IOError::FromErrno(Base::Format("Cannot read {0}", path));
         }
     });

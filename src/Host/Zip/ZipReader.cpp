@@ -111,7 +111,11 @@ ZipReader ZipReader::OfBytes(Base::ByteSpan archive, const std::string& password
 }
 
 ZipReader ZipReader::OfFile(const fs::path& archive, const std::string& password) {
-    std::FILE* const file = std::fopen(archive.c_str(), "rbe");
+    Base::FileDescriptor opened = Base::OpenRegularFile(archive);
+    std::FILE* const file = ::fdopen(opened.Number(), "rb");
+    if (file) {
+        static_cast<void>(opened.Release());
+    }
     zip_source_t* const source = file ? zip_source_filep_create(file, 0, -1, nullptr) : nullptr;
     if (!source) {
         const auto error = Base::IOError::FromErrno(Base::Format("Cannot read {0}", archive));

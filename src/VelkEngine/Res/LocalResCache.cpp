@@ -34,6 +34,8 @@ constexpr Base::Duration MaxKeepWait = std::chrono::seconds(60);
 
 struct Verified {
     MaybeBytes Data;
+    /// Whether the bytes were to be written; only then does `KeepFailure` tell whether the cache kept them.
+    bool IsToBeKept = false;
     /// Why the bytes could not be kept, if they were to be and could not.
     std::optional<Base::Error> KeepFailure;
 };
@@ -45,8 +47,9 @@ Base::Task<Verified> verified(Base::Bytes data, std::string id, std::string file
             return Verified();
         }
         // A file of nothing would be taken for a lost one.
-        auto failure = file.empty() || data.empty() ? std::nullopt : ClientUtils::TryWriteFile(file, data);
-        return Verified{.Data = std::move(data), .KeepFailure = std::move(failure)};
+        const bool isToBeKept = !file.empty() && !data.empty();
+        auto failure = isToBeKept ? ClientUtils::TryWriteFile(file, data) : std::nullopt;
+        return Verified{.Data = std::move(data), .IsToBeKept = isToBeKept, .KeepFailure = std::move(failure)};
     });
 }
 
@@ -133,7 +136,8 @@ Base::Task<MaybeBytes> LocalResCache::fetch(std::string id, std::shared_ptr<ResD
     Verified result = co_await verified(std::move(reply.Data), id, local_ + id);
     if (!result.Data) {
         Log::Error("Downloaded resource does not match its id, url={0}", url);
-    } else {
+    } else if (result.IsToBeKept) {
+        // What was not written tells nothing of whether the disk can keep downloads again.
         noteKept(result.KeepFailure);
     }
     co_return std::move(result.Data);

@@ -4,9 +4,7 @@
 #include "Support/UnhandledErrors.h"
 #include "Zemlox/Scenes/StartupStates/Package.h"
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
 
 #include <csignal>
 
@@ -140,22 +138,18 @@ TEST_F(Client, BadSettingsStopItWithOneLineThatNamesTheFileAndTheMember) {
     expectRefusal("");
     fs::remove(settings);
     expectRefusal("");
+    // Not waited on: a pipe nobody writes, a device without end.
+    for (const Support::NonFile kind : Support::AllNonFiles) {
+        Support::PutNonFile(settings, kind);
+        expectRefusal("");
+    }
 }
 
-TEST_F(Client, SignalBeforeTheFirstFrameIsANormalQuit) {
-    // A pipe in place of the settings holds the client at its very beginning.
-    const fs::path settings = App / "resources/settings.json";
-    const Base::Bytes proper = Base::ReadAllBytes(settings);
-    fs::remove(settings);
-    ASSERT_EQ(::mkfifo(settings.c_str(), 0600), 0);
-
+TEST_F(Client, SignalAsSoonAsItIsCaughtIsANormalQuit) {
+    // The handler is set first thing, so the signal comes while the client is still starting.
     ClientProcess client(App, Data);
-    {
-        const Base::FileDescriptor pipe(::open(settings.c_str(), O_WRONLY | O_CLOEXEC));
-        client.Signal(SIGTERM);
-        ASSERT_TRUE(pipe.Write(proper));
-    }
-    EXPECT_EQ(client.Wait(), 0);
+    client.WaitUntilCatching(SIGTERM);
+    EXPECT_EQ(client.Terminate(), 0);
 }
 
 TEST_F(Client, SignalInAnyStateIsANormalQuit) {

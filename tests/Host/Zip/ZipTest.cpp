@@ -75,6 +75,17 @@ TEST(Zip, DamageAndFalseSizesAreErrors) {
     }
 }
 
+TEST(Zip, ArchiveThatIsNoFileIsRefusedAtOnce) {
+    const fs::path archive = Support::NewTempDir() / "bundle";
+    for (const Support::NonFile kind : Support::AllNonFiles) {
+        Support::PutNonFile(archive, kind);
+        EXPECT_THROW(ZipReader::OfFile(archive), Base::IOError) << Support::NameOf(kind);
+    }
+    fs::remove_all(archive);
+    Support::PutFile(archive, Base::AsText(ZipEntries({{"a", ToBytes("alpha")}})));
+    EXPECT_EQ(ZipReader::OfFile(archive).Read("a"), ToBytes("alpha"));
+}
+
 // A short entry is stored without a checksum, so that only its authentication code protects it.
 TEST(Zip, NoFlippedBitChangesAnEncryptedEntryUnnoticed) {
     for (const Bytes& content : {noise(8), noise(40)}) {

@@ -285,6 +285,39 @@ TEST_F(OrderStore, FileThatTheDiskFailsToReadIsKeptAndReadAgainUntilItReads) {
     EXPECT_THAT(Saved(), ElementsAre("old"));
 }
 
+/// The file holds o1, the one beside it o2; one of them, as named, is replaced by what is no file.
+class OrderStoreWithNoFile : public OrderStore, public WithParamInterface<std::tuple<const char*, Support::NonFile>> {};
+
+TEST_P(OrderStoreWithNoFile, KeepsItUnreadSaysSoOnceAndLosesNoOrder) {
+    const auto [name, kind] = GetParam();
+    Add("o1");
+    RunAndKill(FailReadsOfTheFile, [&] { Add("o2"); });
+    const fs::path file = File.parent_path() / name;
+    const std::string content = Base::ReadAllText(file);
+    Support::PutNonFile(file, kind);
+    Logs().Clear();
+
+    Restart();
+    Add("o3");
+    RunFor(3s);
+    EXPECT_EQ(fs::symlink_status(file).type(), Support::FileTypeOf(kind));
+    EXPECT_THAT(Logs().Errors(), ElementsAre(AllOf(StartsWith("[IAP] Cannot read "), HasSubstr(": it is a "))));
+
+    fs::remove_all(file);
+    Support::PutFile(file, content);
+    RunFor(2s);
+    EXPECT_THAT(Saved(), ElementsAre("o1", "o2", "o3"));
+    EXPECT_THAT(FilesThere(), ElementsAre("iap"));
+}
+
+std::string caseName(const TestParamInfo<OrderStoreWithNoFile::ParamType>& info) {
+    return (std::get<0>(info.param) == std::string_view("iap") ? "File" : "Beside") +
+           Support::NameOf(std::get<1>(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OrderStoreWithNoFile,
+                         Combine(Values("iap", "iap.~changes-1"), ValuesIn(Support::AllNonFiles)), caseName);
+
 TEST_F(OrderStore, OrderTakenWhileTheDiskFailsToReadTheFileOutlastsAKillRightAfter) {
     Add("o1");
     Add("o2");

@@ -185,6 +185,13 @@ TEST_F(ClientFiles, AreWrittenReadLoadedAndDeleted) {
     EXPECT_FALSE(RunUntilDone(ClientUtils::LoadBytes("missing")));
 }
 
+TEST_F(ClientFiles, WhatIsNoFileLoadsAsAFileThatCannotBeReadAndAtOnce) {
+    for (const Support::NonFile kind : Support::AllNonFiles) {
+        Support::PutNonFile(ClientUtils::BuildPath("f"), kind);
+        EXPECT_FALSE(RunUntilDone(ClientUtils::LoadBytes("f"))) << Support::NameOf(kind);
+    }
+}
+
 TEST_F(ClientFiles, AWriteReplacesTheFileOrLeavesItAlone) {
     const std::string path = ClientUtils::BuildPath("f");
     ClientUtils::WriteTextFile("f", "old");

@@ -169,6 +169,28 @@ TEST_F(Prefs, AFileThatTheDiskFailsToGiveIsKeptAndNotSavedOver) {
     EXPECT_THAT(reported.Messages, ElementsAre(StartsWith("Cannot read the preferences")));
 }
 
+/// The preferences are read once a run, so each kind has a run of its own.
+class PrefsInPlaceOfTheFile : public Prefs, public testing::WithParamInterface<Support::NonFile> {};
+
+TEST_P(PrefsInPlaceOfTheFile, AreSaidOnceAtOnceAndNothingIsSavedOverIt) {
+    Support::UnhandledErrors reported;
+    Support::PutNonFile(File(), GetParam());
+    {
+        PrefsTextSource source;
+        source.Create("a", "1");
+        source.Create("b", "2");
+    }
+    EXPECT_TRUE(Host::Preferences::IsUnread());
+    EXPECT_THROW(Host::Preferences::Save(), Base::IOError);
+    EXPECT_THAT(reported.Messages, ElementsAre(StartsWith("Cannot read the preferences")));
+    EXPECT_THAT(reported.Causes, ElementsAre(HasSubstr(": it is a ")));
+    EXPECT_EQ(fs::symlink_status(File()).type(), Support::FileTypeOf(GetParam()));
+    EXPECT_FALSE(fs::exists(File().native() + ".damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PrefsInPlaceOfTheFile, testing::ValuesIn(Support::AllNonFiles),
+                         [](const auto& info) { return Support::NameOf(info.param); });
+
 TEST_F(Prefs, AFileThatTheDiskFailsToGiveOnceIsRead) {
     Support::PutFile(File(), R"({"a": "1"})");
     int reads = 0;

@@ -13,7 +13,9 @@ using Base::ToBytes;
 using Support::RunUntilDone;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 using Reports = std::vector<std::pair<std::int64_t, float>>;
 
@@ -96,6 +98,24 @@ TEST_F(ResTest, WhileDownloadsCannotBeKeptTheyComeLessOftenAndTheFaultIsToldOnce
     RunUntilDone(ResBus::Download("b"));
     EXPECT_LT(Base::Clock::Now() - since, 1s);
     EXPECT_THAT(Logs().Errors(), testing::SizeIs(1));
+}
+
+TEST_F(ResTest, EmptyResourceWhichIsNeverWrittenDoesNotEndTheFaultOfAFullDisk) {
+    using namespace std::chrono_literals;
+    Publish({{"a", "alpha"}, {"empty", ""}});
+    Logs().Clear();
+    const Support::FileFaults diskIsFull(Host::Device::DataDir() / "res", [](std::string_view operation, auto&) {
+        return operation == "create" || operation == "write" ? ENOSPC : 0;
+    });
+    RunUntilDone(ResBus::Download("a"));
+    EXPECT_EQ(RunUntilDone(ResBus::Load("empty")), Base::Bytes());
+
+    // Still a download that the disk could not keep behind, so the next waits as the one before did.
+    const Base::Duration since = Base::Clock::Now();
+    RunUntilDone(ResBus::Download("a"));
+    EXPECT_GE(Base::Clock::Now() - since, 1s);
+    EXPECT_THAT(Logs().Messages(Support::LogCapture::Level::Info), Not(Contains(HasSubstr("kept again"))));
+    EXPECT_THAT(Logs().Errors(), ElementsAre(StartsWith("Cannot keep downloaded resources in res/: ")));
 }
 
 TEST_F(ResTest, DamagedCacheFileIsDownloadedAgain) {

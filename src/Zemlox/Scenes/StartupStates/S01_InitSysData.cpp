@@ -21,9 +21,15 @@ std::string newIdentity() {
     return ToHex(bytes);
 }
 
-std::shared_ptr<FileTextSource> openSysData() {
+/// `isRetry`: the last trial failed, and that fault is still being told.
+std::shared_ptr<FileTextSource> openSysData(bool isRetry) {
     const std::string path = ClientUtils::BuildPath("sys");
-    Log::Info("Save data path : {0}", path);
+    // Said once, as the fault is: each trial every beat would fill the log with it.
+    if (isRetry) {
+        Log::Debug("Save data path : {0}", path);
+    } else {
+        Log::Info("Save data path : {0}", path);
+    }
     const auto source = Base::New<FileTextSource>(path, VelkEngine::InEditor() ? DataKey() : SysConst::SysDataKey());
     // Records are written in the background, where a failure could no longer be shown to the player.
     if (const auto error = source->CheckFolder()) {
@@ -36,7 +42,7 @@ std::shared_ptr<FileTextSource> openSysData() {
 
 bool S01_InitSysData::tryInit() {
     if (!source_) {
-        source_ = openSysData();
+        source_ = openSysData(fault_.IsOn());
         SysConst::SysData = Base::New<PropsArchive>(source_);
     }
 

@@ -63,13 +63,15 @@ TEST_F(Startup, BuildsTheLayersAndAppliesStoredSettings) {
                                     "guide_layer", "top_layer"));
 }
 
-TEST_F(Startup, WaitsForAUsableDataFolderAndThenForANetwork) {
+TEST_F(Startup, WaitsForAUsableDataFolderSayingSoOnceAndThenForANetwork) {
     const fs::path sys = Host::Device::DataDir() / "sys";
     Support::PutFile(sys, "in the way");
     StartUp();
     Host::Device::SetNetworkReachable(false);
     EXPECT_EQ(WaitForCode(), 1001);
     RunFor(1s);
+    EXPECT_THAT(Infos(), Contains(StartsWith("Save data path : ")).Times(1));
+    EXPECT_THAT(Logs().Errors(), Contains(StartsWith("Cannot use the system data : ")).Times(1));
 
     fs::remove(sys);
     RunUntil([] { return ShownCode() == 1002; });
