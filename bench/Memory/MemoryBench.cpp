@@ -7,9 +7,11 @@
 #include "Support/HttpServer.h"
 #include "Support/Measure.h"
 #include "Support/Paths.h"
+#include "Support/Site.h"
 #include "VelkEngine/Core/VelkEngine.h"
 #include "VelkEngine/Utils/WebUtils.h"
 #include "VelkLite/Logger/Log.h"
+#include "Zemlox/Scenes/StartupStates/Package.h"
 
 #include <unistd.h>
 
@@ -81,6 +83,35 @@ void measureZipEntry() {
                        (large - small) / MiB, "MaxZipEntryBytes", limit / MiB, "MiB", 1.1);
 }
 
+/// The most that the resource list may unpack to.
+std::uint64_t maxListBytes() {
+    return std::min(Base::Settings::MaxPacketBytes(), Base::Settings::MaxZipEntryBytes());
+}
+
+/// The child: takes the text of a package's first entry, as start-up takes the resource list, and waits to be ended.
+int readList(const fs::path& package) {
+    Base::Settings::Load(Support::SourceDir() / "app/resources/settings.json");
+    Tech::Velk::Log::AddConfig("", Tech::Velk::Logger::VelkLogType::Error);
+    const std::string text =
+        Velk::Zemlox::Scenes::StartupStates::Package(Base::ReadAllBytes(package), maxListBytes()).Text();
+    sayHeld(text.size());
+    ::pause();
+    return 0;
+}
+
+void measureList() {
+    Base::Settings::Load(Support::SourceDir() / "app/resources/settings.json");
+    const auto packageOf = [folder = Support::NewTempDir()](std::size_t size) {
+        const fs::path file = folder / Base::ToText(size);
+        Base::ReplaceFile(file, Base::AsBytes(Support::PackageOf({"[" + std::string(size - 2, ' ') + "]"})));
+        return file;
+    };
+    const double small = peakKibibytes("list", packageOf(1024));
+    const double large = peakKibibytes("list", packageOf(maxListBytes()));
+    Bench::ReportRatio("Peak resident memory, the text of a resource list at its limit, less that of 1 KiB",
+                       (large - small) / MiB, "the limit", static_cast<double>(maxListBytes()) / (1 << 20), "MiB", 1.1);
+}
+
 /// Takes the body as callers do, without a copy.
 Base::Task<> getAndSay(std::string url, bool asText) {
     using Tech::Velk::Orvan::Utils::WebUtils;
@@ -136,10 +167,14 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "zip") {
         return readEntry(argv[2]);
     }
+    if (argc == 3 && std::string_view(argv[1]) == "list") {
+        return readList(argv[2]);
+    }
     if (argc == 3 && (std::string_view(argv[1]) == "get" || std::string_view(argv[1]) == "text")) {
         return get(argv[2], std::string_view(argv[1]) == "text");
     }
     measureZipEntry();
+    measureList();
     measureGet();
     Support::RemoveTempDirs();
 }

@@ -37,6 +37,11 @@ std::optional<std::string> Url::FilePath(std::string_view url) {
     return url.starts_with('/') ? std::optional(std::string(url)) : std::nullopt;
 }
 
+bool Url::IsWeb(const std::string& url) {
+    const auto parsed = FilePath(url) ? std::nullopt : Parse(url);
+    return parsed && (parsed->Scheme == "http" || parsed->Scheme == "https");
+}
+
 bool Url::IsLoopback() const {
     in_addr address{};
     if (::inet_pton(AF_INET, HostName.c_str(), &address) == 1) {

@@ -20,6 +20,10 @@ struct Url {
     /// "jar:file://". The path is taken as it stands, since those who build such addresses escape nothing.
     static std::optional<std::string> FilePath(std::string_view url);
 
+    /// Whether a web request fetches `url` from a server, over HTTP or HTTPS, and not from a file. An address that a
+    /// server names must be one before it is fetched: else an answer could have the client read any local path.
+    static bool IsWeb(const std::string& url);
+
     /// Whether the host is this machine: "localhost", 127.0.0.0/8 or [::1].
     bool IsLoopback() const;
 };

@@ -134,14 +134,20 @@ std::uint64_t ZipReader::DeclaredSize(const std::string& entry) const {
 
 std::optional<Base::Bytes> ZipReader::Read(const std::string& entry, std::uint64_t limit) const {
     const zip_int64_t index = zip_name_locate(archive_.get(), entry.c_str(), 0);
-    return index < 0 ? std::nullopt : std::optional(read(index, limit));
+    return index < 0 ? std::nullopt : std::optional(read<Base::Bytes>(index, limit));
+}
+
+std::optional<std::string> ZipReader::ReadText(const std::string& entry, std::uint64_t limit) const {
+    const zip_int64_t index = zip_name_locate(archive_.get(), entry.c_str(), 0);
+    return index < 0 ? std::nullopt : std::optional(read<std::string>(index, limit));
 }
 
 std::uint64_t ZipReader::MaxEntryBytes() {
     return Base::Settings::MaxZipEntryBytes();
 }
 
-Base::Bytes ZipReader::read(std::uint64_t index, std::uint64_t limit) const {
+template <class Content>
+Content ZipReader::read(std::uint64_t index, std::uint64_t limit) const {
     const zip_stat_t stat = statOf(archive_.get(), index);
     if (stat.size > limit) {
         // It would fail as too large, or else as smaller than it says.
@@ -154,12 +160,12 @@ Base::Bytes ZipReader::read(std::uint64_t index, std::uint64_t limit) const {
     // The room is only set aside: memory is touched a piece at a time as the content really arrives, and the buffer
     // never moves. A header that overstates the size costs nothing; one that understates it is caught by the byte
     // read past the end, which lands outside the buffer.
-    Base::Bytes content;
+    Content content;
     content.reserve(stat.size);
     for (std::size_t count = 1; count > 0 && content.size() < stat.size;) {
         const std::size_t size = content.size();
         content.resize(size + std::min<std::uint64_t>(stat.size - size, Piece));
-        count = entry.Read(std::span(content).subspan(size));
+        count = entry.Read({reinterpret_cast<std::uint8_t*>(content.data()) + size, content.size() - size});
         content.resize(size + count);
     }
     std::array<std::uint8_t, 1> pastTheEnd;

@@ -28,6 +28,9 @@ public:
     /// header says so, else as it passes its declared size. It costs at most its size and a piece of a bounded size.
     std::optional<Base::Bytes> Read(const std::string& entry, std::uint64_t limit = MaxEntryBytes()) const;
 
+    /// The same, read straight into a text, for a caller that wants one: its bytes as they are, not checked as UTF-8.
+    std::optional<std::string> ReadText(const std::string& entry, std::uint64_t limit = MaxEntryBytes()) const;
+
     /// The setting "MaxZipEntryBytes" (256 MiB unless set): the most that an entry may unpack to in memory. A few
     /// hundred kilobytes of archive can unpack to gigabytes.
     static std::uint64_t MaxEntryBytes();
@@ -40,7 +43,8 @@ public:
 private:
     ZipReader(std::shared_ptr<zip> archive, const std::string& password);
 
-    Base::Bytes read(std::uint64_t index, std::uint64_t limit) const;
+    template <class Content>
+    Content read(std::uint64_t index, std::uint64_t limit) const;
     void copy(std::uint64_t index, const std::filesystem::path& target) const;
     std::filesystem::path safeTarget(std::uint64_t index, const std::filesystem::path& folder) const;
 

@@ -60,6 +60,15 @@ std::optional<Base::Bytes> readArchive(const std::string& file) {
     return data;
 }
 
+template <class Read>
+std::invoke_result_t<Read> readEntry(const std::string& entry, const Read& read) {
+    std::invoke_result_t<Read> content;
+    if (const auto error = Base::Try([&] { content = read(); })) {
+        Log::Error(*error, "Read zip file error : {0}", entry);
+    }
+    return content;
+}
+
 } // namespace
 
 std::optional<Base::Bytes> NativeZipUtils::ReadFile(Base::ByteSpan data, const std::string& entry) {
@@ -68,11 +77,12 @@ std::optional<Base::Bytes> NativeZipUtils::ReadFile(Base::ByteSpan data, const s
 
 std::optional<Base::Bytes> NativeZipUtils::ReadFile(Base::ByteSpan data, const std::string& entry,
                                                     std::uint64_t maxBytes) {
-    std::optional<Base::Bytes> content;
-    if (const auto error = Base::Try([&] { content = ZipReader::OfBytes(data).Read(entry, maxBytes); })) {
-        Log::Error(*error, "Read zip file error : {0}", entry);
-    }
-    return content;
+    return readEntry(entry, [&] { return ZipReader::OfBytes(data).Read(entry, maxBytes); });
+}
+
+std::optional<std::string> NativeZipUtils::ReadText(Base::ByteSpan data, const std::string& entry,
+                                                    std::uint64_t maxBytes) {
+    return readEntry(entry, [&] { return ZipReader::OfBytes(data).ReadText(entry, maxBytes); });
 }
 
 std::optional<Base::Bytes> NativeZipUtils::ZipDir(const std::string& dir, const std::string& tempPath) {

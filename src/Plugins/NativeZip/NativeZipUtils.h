@@ -29,6 +29,10 @@ public:
     /// another limit: less for what nothing vouches for, more for what has been checked.
     static std::optional<Base::Bytes> ReadFile(Base::ByteSpan data, const std::string& entry, std::uint64_t maxBytes);
 
+    /// The same, read straight into a text, so that a large one is never held twice: its bytes as they are, not
+    /// checked as UTF-8.
+    static std::optional<std::string> ReadText(Base::ByteSpan data, const std::string& entry, std::uint64_t maxBytes);
+
     /// An ordinary archive of what is below `dir`. `tempPath` is a folder for temporary files.
     static std::optional<Base::Bytes> ZipDir(const std::string& dir, const std::string& tempPath);
     static void UnzipDir(Base::ByteSpan data, const std::string& dir);

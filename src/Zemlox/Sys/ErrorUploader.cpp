@@ -7,7 +7,9 @@
 #include "VelkEngine/Frames/OnFrameProxy.h"
 #include "VelkEngine/Threads/MainThreadCallback.h"
 #include "VelkEngine/Utils/WebUtils.h"
+#include "VelkLite/Logger/Log.h"
 #include "VelkLite/Logger/LoggerUtils.h"
+#include "VelkLite/Sys/DeferAction.h"
 #include "Zemlox/Sys/NamedValues.h"
 #include "Zemlox/Sys/SysConst.h"
 
@@ -19,6 +21,7 @@ namespace {
 
 constexpr std::size_t MaxWaiting = 10;
 constexpr float StepDelay = 2;
+constexpr int UploadAttempts = 10;
 
 struct LogRecord {
     std::string Msg;
@@ -35,6 +38,8 @@ struct State {
     std::deque<LogRecord> Records;
     std::unordered_set<std::string> History;
     std::shared_ptr<OnFrameProxy> Proxy = Base::New<OnFrameProxy>(uploadStep, "ErrorUploader");
+    /// Reports posted and not yet ended.
+    int UnderWay = 0;
     /// The members that stay the same for the run, once start-up has come far enough to know them.
     UrlParms Sender;
 };
@@ -62,6 +67,9 @@ float uploadStep() {
     if (uploader.Records.empty() || uploader.ReportsLeft <= 0) {
         uploader.Records.clear();
         return -1;
+    }
+    if (uploader.UnderWay >= ErrorUploader::MaxUnderWay) {
+        return StepDelay;
     }
     const LogRecord record = std::move(uploader.Records.front());
     uploader.Records.pop_front();
@@ -98,6 +106,13 @@ bool isAboutUploading(std::string_view message, std::string_view location, const
            (exception && namesUploader(exception->Stack().ToString()));
 }
 
+Base::Task<> post(std::string url, std::string report) {
+    ++state().UnderWay;
+    const DeferAction ended(nullptr, [] { --state().UnderWay; });
+    co_await WebUtils::Post(std::move(url), {}, std::move(report), nullptr, UploadAttempts,
+                            ErrorUploader::AttemptSeconds);
+}
+
 } // namespace
 
 void ErrorUploader::Send(std::string_view msg, std::string_view location, const Base::Error* exception,
@@ -119,6 +134,10 @@ void ErrorUploader::SendErrorToServer(std::string_view message, std::optional<st
     if (SysConst::GameServerAddr.empty() || isAboutUploading(message, location.value_or(""), exception)) {
         return;
     }
+    if (state().UnderWay >= MaxUnderWay) {
+        Log::Debug("Not reporting an error while {0} reports are under way: {1}", MaxUnderWay, message);
+        return;
+    }
     UrlParms report = sender();
     report.Set("scriptVer", SysConst::ScriptVer);
     report.Set("scriptBuildVer", SysConst::ScriptBuildVer);
@@ -126,7 +145,7 @@ void ErrorUploader::SendErrorToServer(std::string_view message, std::optional<st
     report.Set("message", message);
     report.Set("location", location);
     report.Set("detail", LoggerUtils::FormatLog(VelkLogType::Error, message, exception, false, location, stack));
-    WebUtils::Post(SysConst::GameServerAddr + "log/error", {}, ObjectText(report));
+    post(SysConst::GameServerAddr + "log/error", ObjectText(report));
 }
 
 void ErrorUploaderAppender::Record(VelkLogType type, std::string_view msg, std::string_view location,

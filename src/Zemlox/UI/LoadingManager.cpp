@@ -5,9 +5,11 @@
 #include "Base/Immortal.h"
 #include "Host/Assets/Asset.h"
 #include "Host/Assets/Resources.h"
+#include "Host/Web/Url.h"
 #include "VelkEngine/Utils/ClientUtils.h"
 #include "VelkEngine/Utils/WebUtils.h"
 #include "VelkLite/Logger/Log.h"
+#include "VelkLite/Utils/IOUtils.h"
 #include "Zemlox/Sys/SysConst.h"
 
 #include <algorithm>
@@ -82,9 +84,19 @@ Texture loadBuiltIn(const std::string& name) {
     return adopt(name, [&] { return Host::Resources::Load<Host::Texture2D>("Loading/" + name); });
 }
 
+/// An older client may have kept a longer one.
+std::optional<Base::Bytes> readCached(const std::string& name) {
+    const std::string file = cacheFile(name);
+    if (IOUtils::FileSize(ClientUtils::BuildPath(file)) > static_cast<std::int64_t>(LoadingManager::MaxBgBytes)) {
+        throw Base::FormatError(Base::Format("The cached file is longer than {0} bytes, the most that is read",
+                                             LoadingManager::MaxBgBytes));
+    }
+    return ClientUtils::ReadFile(file);
+}
+
 Texture loadCached(const std::string& name) {
     return adopt(name, [&] {
-        const auto image = ClientUtils::ReadFile(cacheFile(name));
+        const auto image = readCached(name);
         return image && !image->empty() ? decode(*image) : nullptr;
     });
 }
@@ -118,7 +130,11 @@ Base::Task<Texture> LoadingManager::LoadWebBg(std::string url) {
         }
     }
 
-    const auto image = co_await WebUtils::GetBytes(url);
+    if (!Host::Url::IsWeb(url)) {
+        Log::Warn("Cannot use the loading background {0}: it is not at an HTTP or HTTPS address", url);
+        co_return nullptr;
+    }
+    const auto image = co_await WebUtils::GetBytes(url, {}, false, 10, -1, MaxBgBytes);
     Texture texture = image && !image->empty() ? adopt(name, [&] { return decode(*image); }) : nullptr;
     if (texture) {
         ClientUtils::WriteFile(cacheFile(name), *image);

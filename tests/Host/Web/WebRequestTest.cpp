@@ -211,5 +211,15 @@ TEST(Url, LoopbackIsDecidedByTheHostAlone) {
     }
 }
 
+TEST(Url, WebAddressesAreThoseOfHttpAndHttps) {
+    for (const char* url : {"http://example.org/a.png", "HTTPS://example.org/", "example.org/a.png"}) {
+        EXPECT_TRUE(Url::IsWeb(url)) << url;
+    }
+    for (const char* url : {"file:///dev/zero", "file:/dev/zero", "jar:file:///a.apk!/b", "/dev/zero",
+                            "FILE:///dev/zero", "ftp://example.org/", "", "http://"}) {
+        EXPECT_FALSE(Url::IsWeb(url)) << url;
+    }
+}
+
 } // namespace
 } // namespace Host

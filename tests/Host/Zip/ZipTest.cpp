@@ -72,6 +72,7 @@ TEST(Zip, DamageAndFalseSizesAreErrors) {
 
     for (const Bytes& archive : {flipped, tooLarge, tooSmall, Bytes(whole.begin(), whole.end() - 30), Bytes()}) {
         EXPECT_THROW(ZipReader::OfBytes(archive).Read("a"), Base::FormatError);
+        EXPECT_THROW(ZipReader::OfBytes(archive).ReadText("a"), Base::FormatError);
     }
 }
 
@@ -84,6 +85,13 @@ TEST(Zip, ArchiveThatIsNoFileIsRefusedAtOnce) {
     fs::remove_all(archive);
     Support::PutFile(archive, Base::AsText(ZipEntries({{"a", ToBytes("alpha")}})));
     EXPECT_EQ(ZipReader::OfFile(archive).Read("a"), ToBytes("alpha"));
+}
+
+TEST(Zip, EntryReadAsTextKeepsItsBytesAsTheyAre) {
+    const Bytes content = noise(300'001);
+    const Bytes archive = ZipEntries({{"a", content}});
+    EXPECT_EQ(ZipReader::OfBytes(archive).ReadText("a"), Base::AsText(content));
+    EXPECT_EQ(ZipReader::OfBytes(archive).ReadText("b"), std::nullopt);
 }
 
 // A short entry is stored without a checksum, so that only its authentication code protects it.
@@ -112,9 +120,12 @@ TEST(Zip, EntryIsHeldInMemoryOnlyUpToTheLimit) {
     const Bytes atLimit = noise(64 * 1024);
     Bytes overLimit = ZipEntries({{"a", noise(64 * 1024 + 1)}});
     EXPECT_EQ(ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).Read("a"), atLimit);
+    EXPECT_EQ(ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).ReadText("a"), Base::AsText(atLimit));
     EXPECT_THAT([&] { ZipReader::OfBytes(ZipEntries({{"a", atLimit}})).Read("a", 1000); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 1000 bytes")));
     EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).Read("a"); },
+                testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 65536 bytes")));
+    EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).ReadText("a"); },
                 testing::ThrowsMessage<Base::FormatError>(testing::HasSubstr("more than 65536 bytes")));
     patchDirectory(overLimit, 24, 0xFFFF'FFF0);
     EXPECT_THAT([&] { ZipReader::OfBytes(overLimit).Read("a"); },

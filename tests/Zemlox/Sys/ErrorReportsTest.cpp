@@ -1,4 +1,5 @@
 #include "Base/Json.h"
+#include "Host/Web/WebMessage.h"
 #include "Support/EngineTest.h"
 #include "Support/Site.h"
 #include "VelkEngine/Net/PercentEncoding.h"
@@ -9,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace Velk::Zemlox::Sys {
@@ -24,6 +26,23 @@ using testing::StartsWith;
 [[gnu::noinline]] void failOnAnotherThread() {
     Log::Error("Disk is full");
 }
+
+/// A server's handler that takes requests and answers none until the gate goes, which must be before the server does.
+class Gate {
+public:
+    ~Gate() { open_.set_value(); }
+
+    Support::HttpServer::Handler NeverAnswer() const {
+        return [opened = opened_](const Support::HttpRequest&) {
+            opened.wait();
+            return Support::HttpReply{};
+        };
+    }
+
+private:
+    std::promise<void> open_;
+    std::shared_future<void> opened_ = open_.get_future().share();
+};
 
 class ErrorReports : public Support::EngineTest {
 protected:
@@ -132,6 +151,23 @@ TEST_F(ErrorReports, FailedUploadIsNotReportedInTurn) {
     RunUntil([&] { return Logs().Errors().size() == 2; });
     RunFor(5s);
     EXPECT_THAT(Uploaded(), testing::Each("First"));
+}
+
+TEST_F(ErrorReports, ReportsThatAreNeverAnsweredLeaveTheGameRoomOnItsServer) {
+    const Gate gate;
+    Server.On("/log/error", gate.NeverAnswer());
+    Server.On("/packet", "answer");
+    for (int number = 1; number <= Host::MaxRequestsPerHost; ++number) {
+        Log::Error("Error {0}", number);
+        RunFor(2s);
+    }
+    for (int number = 1; number <= Host::MaxRequestsPerHost; ++number) {
+        ErrorUploader::SendErrorToServer(Base::Format("Direct {0}", number));
+    }
+    RunUntil([&] { return Server.Count("/log/error") >= 2; });
+
+    const auto game = WebUtils::Post(Server.Url("/packet"), {}, "request", nullptr, 1, 5);
+    EXPECT_TRUE(Support::RunUntilDone(game).IsSuccess());
 }
 
 } // namespace

@@ -27,6 +27,16 @@ std::string picture(int width) {
     return std::string(Base::AsText(Host::NewAsset<Host::Texture2D>(width, 1)->EncodePng()));
 }
 
+/// The limit that docs/formats.md states: room for a picture of 1024 by 2048 that is not compressed, twice over.
+constexpr std::size_t MaxBackgroundBytes = 16 << 20;
+
+/// A picture followed by as many zero bytes as make it `size` long, which decoders take as they take the picture.
+std::string padded(int width, std::size_t size) {
+    std::string bytes = picture(width);
+    bytes.resize(size);
+    return bytes;
+}
+
 class LoadingScreen : public Support::AppTest {
 protected:
     /// The screen as start-up shows it, without the states behind it.
@@ -92,6 +102,34 @@ TEST_F(LoadingScreen, WhatIsNoPictureOrHasNoSafeNameChangesNothing) {
 
     Update("/..\\..\\outside.png");
     EXPECT_TRUE(fs::exists(Cache() / "outside"));
+}
+
+TEST_F(LoadingScreen, BackgroundPastTheLimitIsNeitherDownloadedNorTakenFromTheCache) {
+    SysConst::Props()->SetString("loading", "https://example.org/cached.png");
+    Support::PutFile(Cache() / "cached", padded(3, MaxBackgroundBytes + 1));
+    Server.On("/endless.png", {.Body = padded(4, MaxBackgroundBytes + 1), .IsChunked = true});
+    Server.On("/full.png", padded(5, MaxBackgroundBytes));
+    Show();
+    const auto builtIn = Background();
+    EXPECT_GT(builtIn->Width(), 100);
+
+    Update("/endless.png");
+    EXPECT_TRUE(builtIn && Background() == builtIn);
+    EXPECT_FALSE(fs::exists(Cache() / "endless"));
+    Update("/full.png");
+    EXPECT_EQ(Background()->Width(), 5);
+}
+
+TEST_F(LoadingScreen, BackgroundIsFetchedFromWebServersOnly) {
+    const fs::path local = Support::NewTempDir() / "local.png";
+    Support::PutFile(local, picture(3));
+    Show();
+    const auto builtIn = Background();
+
+    for (const std::string& url : {"file://" + local.native(), "file:" + local.native(), local.native()}) {
+        RunUntilDone(InitUIUtils::UpdateLoadingBg(url));
+        EXPECT_TRUE(builtIn && Background() == builtIn) << url;
+    }
 }
 
 TEST_F(LoadingScreen, BackgroundCoversWideAndTallScreens) {

@@ -1,8 +1,8 @@
 #include "Zemlox/Scenes/StartupStates/Package.h"
 
+#include "Base/Utf16.h"
 #include "Plugins/NativeZip/NativeZipUtils.h"
 #include "VelkLite/Utils/DataUtils.h"
-#include "VelkLite/Utils/StringUtils.h"
 #include "Zemlox/Sys/SysConst.h"
 
 namespace Velk::Zemlox::Scenes::StartupStates {
@@ -17,11 +17,15 @@ std::optional<Base::Bytes> Package::Entry(int number) const {
 }
 
 std::string Package::Text() const {
-    const auto entry = Entry(1);
-    if (!entry) {
+    auto text = VelkSdk::Plugins::NativeZip::NativeZipUtils::ReadText(archive_, "1", maxEntryBytes_);
+    if (!text) {
         throw Base::FormatError("The package has no entry \"1\"");
     }
-    return StringUtils::FromBytes(*entry);
+    // As `StringUtils::FromBytes` would make it, but in place: a list at its limit is held once.
+    if (!Base::IsValidUtf8(*text)) {
+        *text = Base::ValidUtf8(*text);
+    }
+    return *std::move(text);
 }
 
 } // namespace Velk::Zemlox::Scenes::StartupStates

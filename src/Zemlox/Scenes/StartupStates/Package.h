@@ -17,7 +17,7 @@ public:
     /// Nothing if the entry is missing, too large, or the package is damaged.
     std::optional<Base::Bytes> Entry(int number) const;
 
-    /// The first entry as text. Throws `Base::FormatError` if it cannot be read.
+    /// The first entry as text, which costs its size once. Throws `Base::FormatError` if it cannot be read.
     std::string Text() const;
 
 private:

@@ -2,11 +2,32 @@
 
 #include "Base/JsonRecord.h"
 #include "Base/Settings.h"
+#include "Base/Strings.h"
+#include "Host/Web/Url.h"
 #include "VelkEngine/Utils/WebUtils.h"
+#include "VelkLite/Logger/Log.h"
 #include "Zemlox/Scenes/StartupStates/S04_GetTimeStamp.h"
 #include "Zemlox/Utils/InitUIUtils.h"
 
 namespace Velk::Zemlox::Scenes::StartupStates {
+namespace {
+
+/// A server is asked at its address, which an answer must not turn into a local path.
+void leaveOutServersNotOnTheWeb(std::vector<std::string>& servers) {
+    std::vector<std::string> web;
+    std::vector<std::string> refused;
+    for (std::string& server : servers) {
+        (Host::Url::IsWeb(server) ? web : refused).push_back(std::move(server));
+    }
+    servers = std::move(web);
+    if (!refused.empty()) {
+        Log::Warn("The static information names servers that are not at an HTTP or HTTPS address, which are left "
+                  "out: {0}",
+                  Base::Join(refused, ", "));
+    }
+}
+
+} // namespace
 
 Base::Task<bool> S03_GetStaticInfo::Attempt() {
     const auto text =
@@ -15,6 +36,9 @@ Base::Task<bool> S03_GetStaticInfo::Attempt() {
         co_return false;
     }
     SysConst::StaticInitInfo = Base::FromJsonText<std::optional<Data::StaticInitInfo>>(*text);
+    if (SysConst::StaticInitInfo) {
+        leaveOutServersNotOnTheWeb(SysConst::StaticInitInfo->servers);
+    }
     co_return SysConst::StaticInitInfo && !SysConst::StaticInitInfo->servers.empty();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Base/Json.h"
 #include "Host/Device/Device.h"
+#include "Host/Web/Url.h"
 #include "Zemlox/Scenes/StartupStates/S06_GetResList.h"
 #include "Zemlox/Scenes/StartupStates/S06_LocalRes.h"
 #include "Zemlox/Sys/GameClient.h"
@@ -64,6 +65,12 @@ Base::Task<bool> S05_InitGameClient::Attempt() {
         co_return false;
     }
     SysConst::InitInfo = Base::FromJsonText<std::optional<Data::InitInfo>>(*text);
+    if (SysConst::InitInfo && !Host::Url::IsWeb(SysConst::InitInfo->resource)) {
+        // The resources are fetched below it, which an answer must not turn into a local path.
+        throw Base::FormatError(
+            Base::Format("The answer names a resource base that is not at an HTTP or HTTPS address: {0}",
+                         SysConst::InitInfo->resource));
+    }
     co_return (SysConst::InitInfo && SysConst::InitInfo->version > 0);
 }
 
