@@ -64,6 +64,15 @@ struct Socket::Impl {
         Base::TaskSource<> Done;
     };
 
+    /// Closes the descriptors, and leaves what waits to whoever drops it.
+    void Shut() {
+        // The descriptor is released even if closing reports a failure, so there is nothing to be done about one.
+        asio::error_code ignored;
+        Stream.close(ignored);
+        Listener.close(ignored);
+        IsConnected = false;
+    }
+
     void BecomeConnected() {
         asio::error_code ignored;
         Stream.non_blocking(true, ignored);
@@ -226,9 +235,11 @@ Base::Task<> Socket::Send(Base::Bytes bytes) {
         joins ? 0 : CostPerBlock + (isOwn ? static_cast<std::int64_t>(bytes.capacity()) : BlockBytes);
     if (self.UnsentCost + blockCost + CostPerSend > self.MaxUnsentCost) {
         const std::string reason = Base::Format("more than {0} bytes waited to be sent", self.MaxUnsentCost);
-        self.DropWaiting(reason);
+        // Shut first, so that a send from a waiter that the drop wakes is refused as after a close, and never
+        // follows a block that was only partly written.
+        self.Shut();
         self.Drop(1, static_cast<std::int64_t>(rest), reason);
-        Close();
+        self.DropWaiting(reason);
         return Base::Done();
     }
 
@@ -294,11 +305,7 @@ const Socket::Unsent& Socket::Dropped() const {
 }
 
 void Socket::Close() {
-    // The descriptor is released even if closing reports a failure, so there is nothing to be done about one.
-    asio::error_code ignored;
-    impl_->Stream.close(ignored);
-    impl_->Listener.close(ignored);
-    impl_->IsConnected = false;
+    impl_->Shut();
     impl_->DropWaiting("the socket was closed");
 }
 
