@@ -448,6 +448,46 @@ TEST_F(Sockets, ASendFromAWaiterThatTheLimitWakesIsRefusedAndFollowsNoPartlyWrit
     EXPECT_EQ(sender->Dropped().Reason, "more than 65536 bytes waited to be sent");
 }
 
+TEST_F(Sockets, ASendOfAnySizeReachesAPeerThatReads) {
+    for (const bool isBehindAnother : {false, true}) {
+        SCOPED_TRACE(isBehindAnother);
+        const auto sender = connectTo(*Listener);
+        const auto peer = Await(Listener->Accept());
+        sender->LimitUnsent(64 << 10);
+        Bytes expected;
+        const auto send = [&](Bytes bytes) {
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+            return sender->Send(std::move(bytes));
+        };
+        while (isBehindAnother && send(Bytes(1000, 'a')).IsDone()) {
+        }
+        EXPECT_FALSE(send(Bytes(16 << 20, 'b')).IsDone());
+        const Base::Task<> last = send(Bytes(1000, 'c'));
+        [](Base::Task<> sent, std::shared_ptr<Socket> socket) -> Base::Task<> {
+            co_await sent;
+            socket->Close();
+        }(last, sender);
+        EXPECT_TRUE(receiveAll(peer) == expected);
+        EXPECT_EQ(sender->Dropped().Sends, 0);
+    }
+}
+
+TEST_F(Sockets, APeerThatReadsNothingIsLeftOneLargeSendAndNoMoreThanTheLimitBehindIt) {
+    const auto sender = connectTo(*Listener);
+    const auto peer = Await(Listener->Accept());
+    sender->LimitUnsent(64 << 10);
+    ASSERT_FALSE(sender->Send(Bytes(16 << 20)).IsDone());
+    int sends = 0;
+    for (; sender->Connected(); ++sends) {
+        sender->Send(Bytes(1000));
+    }
+    // Behind it, sixteen sends share each block of 16 KiB, which counts with 256 bytes beside it, and each send with
+    // 4 more: the first send of a fourth block would pass 64 KiB.
+    EXPECT_EQ(sends, 3 * 16 + 1);
+    EXPECT_EQ(sender->Dropped().Sends, 1 + sends);
+    EXPECT_EQ(sender->Dropped().Reason, "more than 65536 bytes waited to be sent");
+}
+
 TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
     const auto conn = Base::New<RecordingTextConn>();
     const auto running = conn->Start(connectTo(*Listener));
