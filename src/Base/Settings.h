@@ -47,7 +47,8 @@ public:
     /// "MaxStartupAnswerBytes" (1 MiB unless set): the longest answer that start-up reads for its static information
     /// and its time stamp.
     static std::uint64_t MaxStartupAnswerBytes();
-    /// "MaxUnsentBytes" (16 MiB unless set): the most memory that sends waiting on one socket connection may hold.
+    /// "MaxUnsentBytes" (16 MiB unless set): the most memory that sends waiting on one socket connection may hold,
+    /// beside the largest block that they are held in.
     static std::uint64_t MaxUnsentBytes();
 
 private:

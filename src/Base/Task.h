@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
 
@@ -77,6 +78,7 @@ class TaskSource {
 public:
     /// Throws `StateError` once the source has been completed.
     Task<T> GetTask() const {
+        const std::scoped_lock lock(shared_->Lock);
         if (shared_->IsCompleted) {
             throw StateError("The task must be taken before its source is completed");
         }
@@ -113,6 +115,8 @@ private:
             }
         }
 
+        /// Guards `State` until the source is completed, since another thread may complete it meanwhile.
+        std::mutex Lock;
         std::shared_ptr<Detail::TaskState<T>> State = std::make_shared<Detail::TaskState<T>>();
         std::atomic<bool> IsCompleted = false;
     };
@@ -128,12 +132,18 @@ private:
 
     template <class Fill>
     void complete(Fill fill) const {
-        if (!shared_->IsCompleted.exchange(true)) {
-            onMainThread([state = std::move(shared_->State), fill = std::move(fill)]() mutable {
-                fill(*state);
-                state->Finish();
-            });
+        std::shared_ptr<Detail::TaskState<T>> state;
+        {
+            const std::scoped_lock lock(shared_->Lock);
+            if (shared_->IsCompleted.exchange(true)) {
+                return;
+            }
+            state = std::move(shared_->State);
         }
+        onMainThread([state = std::move(state), fill = std::move(fill)]() mutable {
+            fill(*state);
+            state->Finish();
+        });
     }
 
     std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 namespace Base {
 namespace {
 
@@ -95,6 +97,34 @@ TEST(Task, WorkRunsOnAWorkerAndResumesOnTheMainThread) {
     }();
     EXPECT_EQ(Support::Await(threads), std::pair(false, true));
     EXPECT_THROW(Support::Await(RunOnWorker([] { throw IOError("disk"); })), IOError);
+}
+
+TEST(Task, ASourceThatAWorkerCompletesGivesALiveTaskOrRefusesToGiveOne) {
+    constexpr int count = 10'000;
+    const std::vector<TaskSource<int>> sources(count);
+    // The worker keeps pace, so that each source is completed while the main thread takes its task.
+    std::atomic<int> taking = 0;
+    std::thread worker([&] {
+        for (int i = 0; i < count; ++i) {
+            while (taking < i) {
+            }
+            sources[i].SetResult(i);
+        }
+    });
+    std::vector<std::optional<Task<int>>> tasks(count);
+    for (int i = 0; i < count; ++i) {
+        taking = i;
+        try {
+            tasks[i] = sources[i].GetTask();
+        } catch (const StateError&) {
+        }
+    }
+    worker.join();
+    for (int i = 0; i < count; ++i) {
+        if (tasks[i]) {
+            EXPECT_EQ(Support::Await(*tasks[i]), i);
+        }
+    }
 }
 
 TEST(MainLoop, GoesOnAfterAFailingJobAndRefusesToBeRunFromOne) {

@@ -8,8 +8,9 @@ namespace Tech::Velk::Net {
 /// Main thread only. The failure of a hook is logged, and the connection goes on.
 ///
 /// Sends wait in memory for a peer that reads slowly, up to the setting "MaxUnsentBytes" (16 MiB unless set), counted
-/// as `Socket::UnsentCost` counts. A send past it ends the connection. What a connection's end leaves unsent is
-/// logged in one line.
+/// as `Socket::UnsentCost` counts and leaving out the largest block. A send past it ends the connection; one send of
+/// any size that a packet can carry reaches a peer that reads. What a connection's end leaves unsent is logged in one
+/// line.
 class GameSocketConn : public virtual Base::Object {
 public:
     /// Runs the connection, and is done when it has ended: at once, without hooks, if `socket` is not connected.

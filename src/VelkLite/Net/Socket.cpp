@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <deque>
 #include <limits>
+#include <set>
 
 namespace Tech::Velk::Net {
 namespace {
@@ -64,6 +65,15 @@ struct Socket::Impl {
         Base::TaskSource<> Done;
     };
 
+    /// Closes the descriptors, and leaves what waits to whoever drops it.
+    void Shut() {
+        // The descriptor is released even if closing reports a failure, so there is nothing to be done about one.
+        asio::error_code ignored;
+        Stream.close(ignored);
+        Listener.close(ignored);
+        IsConnected = false;
+    }
+
     void BecomeConnected() {
         asio::error_code ignored;
         Stream.non_blocking(true, ignored);
@@ -85,6 +95,7 @@ struct Socket::Impl {
         }
         Drop(std::ssize(Unwritten), UnsentBytes, reason);
         const std::deque<Block> dropped = std::exchange(Outbox, {});
+        BlockCosts.clear();
         Unwritten.clear();
         UnsentBytes = 0;
         UnsentCost = 0;
@@ -112,7 +123,8 @@ struct Socket::Impl {
     std::array<std::uint8_t, 1024> ReceiveBuffer{};
 
     std::deque<Block> Outbox;
-    std::deque<std::uint32_t> Unwritten; ///< For each send that is not wholly written, how much of it is left.
+    std::multiset<std::int64_t> BlockCosts; ///< Those of the blocks in `Outbox`, for the largest.
+    std::deque<std::uint32_t> Unwritten;    ///< For each send that is not wholly written, how much of it is left.
     std::int64_t UnsentBytes = 0;
     std::int64_t UnsentCost = 0;
     std::int64_t MaxUnsentCost = std::numeric_limits<std::uint32_t>::max();
@@ -224,11 +236,17 @@ Base::Task<> Socket::Send(Base::Bytes bytes) {
     const bool isOwn = !joins && rest >= static_cast<std::size_t>(BlockBytes / 2);
     const std::int64_t blockCost =
         joins ? 0 : CostPerBlock + (isOwn ? static_cast<std::int64_t>(bytes.capacity()) : BlockBytes);
-    if (self.UnsentCost + blockCost + CostPerSend > self.MaxUnsentCost) {
+    // The largest block is left out, so that one send of up to 4 GiB reaches a peer that reads. What is left of a
+    // larger one would not fit in its count.
+    const std::int64_t largest = std::max(self.BlockCosts.empty() ? 0 : *self.BlockCosts.rbegin(), blockCost);
+    if (self.UnsentCost + blockCost + CostPerSend - largest > self.MaxUnsentCost ||
+        rest > std::numeric_limits<std::uint32_t>::max()) {
         const std::string reason = Base::Format("more than {0} bytes waited to be sent", self.MaxUnsentCost);
-        self.DropWaiting(reason);
+        // Shut first, so that a send from a waiter that the drop wakes is refused as after a close, and never
+        // follows a block that was only partly written.
+        self.Shut();
         self.Drop(1, static_cast<std::int64_t>(rest), reason);
-        Close();
+        self.DropWaiting(reason);
         return Base::Done();
     }
 
@@ -242,6 +260,9 @@ Base::Task<> Socket::Send(Base::Bytes bytes) {
         block.reserve(BlockBytes);
         block.assign(bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes.end());
         self.Outbox.push_back({.Bytes = std::move(block), .Cost = blockCost, .IsShared = true});
+    }
+    if (!joins) {
+        self.BlockCosts.insert(blockCost);
     }
     self.Unwritten.push_back(static_cast<std::uint32_t>(rest));
     self.UnsentBytes += static_cast<std::int64_t>(rest);
@@ -273,6 +294,7 @@ Base::Task<> Socket::flush() {
         } else if (next.Written == next.Bytes.size()) {
             const Base::TaskSource<> done = std::move(next.Done);
             self.UnsentCost -= next.Cost;
+            self.BlockCosts.erase(self.BlockCosts.find(next.Cost));
             self.Outbox.pop_front();
             done.SetResult();
         }
@@ -294,11 +316,7 @@ const Socket::Unsent& Socket::Dropped() const {
 }
 
 void Socket::Close() {
-    // The descriptor is released even if closing reports a failure, so there is nothing to be done about one.
-    asio::error_code ignored;
-    impl_->Stream.close(ignored);
-    impl_->Listener.close(ignored);
-    impl_->IsConnected = false;
+    impl_->Shut();
     impl_->DropWaiting("the socket was closed");
 }
 

@@ -53,8 +53,9 @@ public:
     /// will (see `Dropped`). A send may be done only with some of those after it.
     Base::Task<> Send(Base::Bytes bytes);
 
-    /// The memory that waiting sends hold. A send that would take it past `cost` (4 GiB at most, and unless set)
-    /// closes the socket instead.
+    /// The memory that waiting sends hold. A send that would take it past `cost` (4 GiB at most, and unless set),
+    /// leaving out the largest block, closes the socket instead: so one send of up to 4 GiB reaches a peer that
+    /// reads, and what piles up for one that does not holds `cost` beside that block at most.
     std::int64_t UnsentCost() const;
     void LimitUnsent(std::int64_t cost);
 

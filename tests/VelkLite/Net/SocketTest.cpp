@@ -10,7 +10,9 @@
 
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -144,6 +146,40 @@ std::shared_ptr<Socket> connectTo(const Socket& listener) {
     Await(socket->Connect("127.0.0.1", listener.LocalPort()));
     return socket;
 }
+
+/// The far end of a connection, read by hand, so that the main loop runs only when the test runs it.
+class RawPeer {
+public:
+    explicit RawPeer(int port) : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const timeval patience{.tv_sec = 30};
+        if (fd_ < 0 || ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience) != 0 ||
+            ::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            throw Base::IOError::FromErrno("Cannot connect the raw peer");
+        }
+    }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+    ~RawPeer() { ::close(fd_); }
+
+    /// What has arrived so far, or up to the end of the stream.
+    std::string Read(bool toEnd) {
+        std::string all;
+        std::array<char, 64 * 1024> some{};
+        ssize_t count = 0;
+        while ((count = ::recv(fd_, some.data(), some.size(), toEnd ? 0 : MSG_DONTWAIT)) > 0) {
+            all.append(some.data(), static_cast<std::size_t>(count));
+        }
+        if (toEnd && count < 0) {
+            throw Base::IOError::FromErrno("The stream did not end");
+        }
+        return all;
+    }
+
+private:
+    int fd_;
+};
 
 class Sockets : public testing::Test {
 protected:
@@ -377,6 +413,79 @@ TEST_F(Sockets, AConnectionWhosePeerReadsNothingEndsOnceMoreThanItsLimitWaits) {
     EXPECT_EQ(std::ranges::count_if(Logs.Messages(Support::LogCapture::Level::Debug),
                                     [](const std::string& line) { return line.starts_with("Send data 1024 bytes"); }),
               sends - 1);
+}
+
+TEST_F(Sockets, ASendFromAWaiterThatTheLimitWakesIsRefusedAndFollowsNoPartlyWrittenSend) {
+    RawPeer peer(Listener->LocalPort());
+    const auto sender = Await(Listener->Accept());
+    sender->LimitUnsent(64 << 10);
+    std::string sent;
+    int lines = 0;
+    const auto send = [&] {
+        std::string line = std::to_string(lines++);
+        line.resize(999, '.');
+        sent += line + "\n";
+        return sender->Send(Base::ToBytes(line + "\n"));
+    };
+    Base::Task<> waiting = send();
+    while (waiting.IsDone()) {
+        waiting = send();
+    }
+    const auto late = [](Base::Task<> waited, std::shared_ptr<Socket> socket) -> Base::Task<> {
+        co_await waited;
+        co_await socket->Send(Base::ToBytes("LATE\n"));
+    }(waiting, sender);
+
+    // Makes room on the way to the peer, which the sender hears of only when the main loop runs.
+    std::string received = peer.Read(false);
+    while (sender->Connected()) {
+        send();
+    }
+    EXPECT_TRUE(late.IsDone());
+    received += peer.Read(true);
+    EXPECT_THAT(received, testing::Not(HasSubstr("LATE")));
+    EXPECT_TRUE(sent.starts_with(received));
+    EXPECT_EQ(sender->Dropped().Reason, "more than 65536 bytes waited to be sent");
+}
+
+TEST_F(Sockets, ASendOfAnySizeReachesAPeerThatReads) {
+    for (const bool isBehindAnother : {false, true}) {
+        SCOPED_TRACE(isBehindAnother);
+        const auto sender = connectTo(*Listener);
+        const auto peer = Await(Listener->Accept());
+        sender->LimitUnsent(64 << 10);
+        Bytes expected;
+        const auto send = [&](Bytes bytes) {
+            expected.insert(expected.end(), bytes.begin(), bytes.end());
+            return sender->Send(std::move(bytes));
+        };
+        while (isBehindAnother && send(Bytes(1000, 'a')).IsDone()) {
+        }
+        EXPECT_FALSE(send(Bytes(16 << 20, 'b')).IsDone());
+        const Base::Task<> last = send(Bytes(1000, 'c'));
+        [](Base::Task<> sent, std::shared_ptr<Socket> socket) -> Base::Task<> {
+            co_await sent;
+            socket->Close();
+        }(last, sender);
+        EXPECT_TRUE(receiveAll(peer) == expected);
+        EXPECT_EQ(sender->Dropped().Sends, 0);
+    }
+}
+
+TEST_F(Sockets, APeerThatReadsNothingIsLeftOneLargeSendAndNoMoreThanTheLimitBehindIt) {
+    const auto sender = connectTo(*Listener);
+    const auto peer = Await(Listener->Accept());
+    sender->LimitUnsent(64 << 10);
+    ASSERT_FALSE(sender->Send(Bytes(16 << 20)).IsDone());
+    int sends = 0;
+    for (; sender->Connected(); ++sends) {
+        sender->Send(Bytes(1000));
+    }
+    // Behind it, sixteen sends share each block of 16 KiB, which counts with 256 bytes beside it, and each send with
+    // 4 more: the first send of a fourth block would pass 64 KiB.
+    EXPECT_EQ(sends, 3 * 16 + 1);
+    EXPECT_EQ(sender->Dropped().Sends, 1 + sends);
+    EXPECT_EQ(sender->Dropped().Reason, "more than 65536 bytes waited to be sent");
 }
 
 TEST_F(Sockets, TextTravelsAsLinesOfLimitedLength) {
