@@ -34,15 +34,37 @@ void waitForWriter() {
     }
 }
 
-/// The worst case: the writer is idle, so the call has to start its thread, which is nearly all of the cost.
-double timeLoneUpdate(FileTextSource& source) {
-    std::vector<double> times;
-    for (int i = 0; i < 101; ++i) {
-        waitForWriter();
-        times.push_back(Bench::TimeOnce([&] { source.Update("hero", Text); }));
-    }
+double median(std::vector<double> times) {
     std::ranges::sort(times);
     return times[times.size() / 2];
+}
+
+struct LoneUpdate {
+    double UpdateSeconds;
+    double ThreadStartSeconds;
+};
+
+/// The worst case: the writer is idle, so the call has to start its thread, which is nearly all of the cost. The
+/// baseline is the start of a thread that joins the one before it, as the writer's does. The two are timed in turns,
+/// each just after the writer has finished, so that both find the machine in the same state.
+LoneUpdate timeLoneUpdate(FileTextSource& source) {
+    std::vector<double> updates;
+    std::vector<double> starts;
+    std::atomic<bool> isRunning = false;
+    std::jthread thread;
+    for (int i = 0; i < 101; ++i) {
+        waitForWriter();
+        updates.push_back(Bench::TimeOnce([&] { source.Update("hero", Text); }));
+        waitForWriter();
+        starts.push_back(Bench::TimeOnce([&] {
+            isRunning = true;
+            thread = std::jthread([previous = std::move(thread), &isRunning] { isRunning = false; });
+        }));
+        while (isRunning) {
+            std::this_thread::yield();
+        }
+    }
+    return {median(updates), median(starts)};
 }
 
 } // namespace
@@ -56,7 +78,8 @@ int main(int, char** argv) {
         Bench::Time([&] { Utils::PersistUtils::WriteDataFile(folder.native(), "direct", Text, Key); });
 
     source.Create("hero", Text);
-    Bench::ReportRatio("Update, writer idle", timeLoneUpdate(source), "writing and syncing", direct, 0.05);
+    const LoneUpdate lone = timeLoneUpdate(source);
+    Bench::ReportRatio("Update, writer idle", lone.UpdateSeconds, "starting a thread", lone.ThreadStartSeconds, 1.5);
     Bench::ReportRatio("Update, writer busy", Bench::Time([&] { source.Update("hero", Text); }), "writing and syncing",
                        direct, 0.05);
     waitForWriter();
