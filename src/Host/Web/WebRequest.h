@@ -12,7 +12,9 @@ namespace Host {
 /// One exchange with a web server, or the reading of one file. It runs on another thread, so it never holds up a
 /// frame, and completes on the main thread. Main thread only.
 ///
-/// - Connections are reused. At most `MaxRequestsPerHost` run at once for one server; the others wait in order.
+/// - Connections are reused, but not one that holds bytes that nobody asked for, such as an answer sent twice: its
+///   next request would be given them. At most `MaxRequestsPerHost` run at once for one server; the others wait in
+///   order.
 /// - Certificates must name the host and lead to one of the system's roots, or of those in the file SSL_CERT_FILE.
 /// - Redirects are followed to HTTP and HTTPS only, and never from HTTPS to HTTP.
 /// - The proxy variables of the environment apply, except to loopback addresses.

@@ -191,6 +191,24 @@ TEST(WebRequest, RequestsBeyondTheLimitWaitForAConnectionAndReuseIt) {
     EXPECT_EQ(server.Count("/"), 250U);
 }
 
+// Nothing in HTTP tells an answer sent twice from the answer to the next request on the connection.
+TEST(WebRequest, AConnectionThatHoldsAnAnswerNobodyAskedForIsNotReused) {
+    HttpServer server;
+    server.On("*", [](const Support::HttpRequest& request) { return Support::HttpReply{.Body = request.Path}; });
+    EXPECT_EQ(Base::AsText(get(server.Url("/1")).Data), "/1");
+    server.SendOnConnectionOf(server.Requests().back(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n/1");
+
+    for (const std::string path : {"/2", "/3", "/4", "/5", "/6"}) {
+        EXPECT_EQ(Base::AsText(get(server.Url(path)).Data), path);
+    }
+    std::set<int> connections;
+    for (const auto& request : server.Requests()) {
+        connections.insert(request.ClientPort);
+    }
+    EXPECT_EQ(server.Requests().size(), 6U);
+    EXPECT_EQ(connections.size(), 2U);
+}
+
 TEST(WebRequest, ShuttingDownDoesNotWaitForRequests) {
     HttpServer server;
     server.Hold();
