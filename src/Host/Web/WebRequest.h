@@ -30,12 +30,14 @@ public:
     /// The size of the body, once the request is done.
     std::size_t BodySize() const { return body_.Size(); }
 
-    /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`.
+    /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`,
+    /// with no body, and nothing is taken.
     /// The body is kept in pieces until it is taken, so that either form costs its size once and a piece. Putting a
     /// large one together takes a while: a caller may take it on a worker, while nothing else touches the request.
     WebResponse TakeResponse();
 
-    /// The same, with the body in `text` and none in `Data`; its UTF-8 is not checked.
+    /// The same, with the body in `text` (empty before the request is done) and none in `Data`; its UTF-8 is not
+    /// checked.
     WebResponse TakeResponse(std::string& text);
 
 private:
