@@ -3,10 +3,12 @@
 #include "Base/Immortal.h"
 
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
 #include <sys/socket.h>
 
 #include <set>
+#include <string_view>
 
 namespace Host::Detail {
 namespace {
@@ -40,13 +42,29 @@ int portOf(curl_socket_t socket, decltype(&::getsockname) end) {
     }
 }
 
+/// Whether the connection that `handle` has speaks HTTP/2, as its TLS session says. Only over TLS does curl ask for it.
+bool isMultiplexed(CURL* handle) {
+    curl_tlssessioninfo* session = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_TLS_SSL_PTR, &session);
+    if (!session || session->backend != CURLSSLBACKEND_OPENSSL || !session->internals) {
+        return false;
+    }
+    const unsigned char* protocol = nullptr;
+    unsigned int size = 0;
+    SSL_get0_alpn_selected(static_cast<const SSL*>(session->internals), &protocol, &size);
+    return std::string_view(reinterpret_cast<const char*>(protocol), size) == "h2";
+}
+
 } // namespace
 
 void NoteSockets(CURL* handle) {
     curl_easy_setopt(handle, CURLOPT_SOCKOPTFUNCTION, noteSocket);
 }
 
-bool HoldsUnaskedBytes(int localPort, int remotePort) {
+bool HoldsUnaskedBytes(CURL* handle, int localPort, int remotePort) {
+    if (isMultiplexed(handle)) {
+        return false;
+    }
     for (const curl_socket_t socket : opened()) {
         pollfd readable{.fd = socket, .events = POLLIN};
         // An end, an error or a failed look all count: a new connection costs less than a wrong answer.

@@ -122,7 +122,7 @@ int Transfer::beforeRequest(void* self, char* /*remoteIp*/, char* /*localIp*/, i
     auto* const transfer = static_cast<Transfer*>(self);
     long newConnections = 0;
     curl_easy_getinfo(transfer->Handle(), CURLINFO_NUM_CONNECTS, &newConnections);
-    if (newConnections == 0 && HoldsUnaskedBytes(localPort, remotePort)) {
+    if (newConnections == 0 && HoldsUnaskedBytes(transfer->Handle(), localPort, remotePort)) {
         transfer->needsNewConnection_ = true;
         curl_easy_setopt(transfer->Handle(), CURLOPT_FORBID_REUSE, 1L);
         return CURL_PREREQFUNC_ABORT;
