@@ -37,6 +37,19 @@ std::vector<int> socketsOn(int port) {
     return sockets;
 }
 
+/// This process's end of the connection from a client's port to a local port.
+int serverSocketOf(int port, int clientPort) {
+    for (const int socket : socketsOn(port)) {
+        sockaddr_in peer{};
+        socklen_t size = sizeof peer;
+        if (::getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            ntohs(peer.sin_port) == clientPort) {
+            return socket;
+        }
+    }
+    throw Base::Error(Base::Format("No connection from port {0}", clientPort));
+}
+
 void send(HttpReply content, httplib::Response& response) {
     response.status = content.Status;
     if (!content.Location.empty()) {
@@ -189,6 +202,17 @@ std::vector<HttpRequest> HttpServer::Requests() const {
 std::size_t HttpServer::Count(const std::string& path) const {
     const std::lock_guard lock(impl_->Mutex);
     return static_cast<std::size_t>(std::ranges::count(impl_->Requests, path, &HttpRequest::Path));
+}
+
+void HttpServer::SendOnConnectionOf(const HttpRequest& request, std::string_view bytes) const {
+    const int socket = serverSocketOf(impl_->Port, request.ClientPort);
+    while (!bytes.empty()) {
+        const ssize_t sent = ::send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno != EINTR) {
+            throw Base::IOError::FromErrno("Cannot send on the test server's connection");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(std::max<ssize_t>(sent, 0)));
+    }
 }
 
 } // namespace Support

@@ -78,6 +78,10 @@ public:
     std::vector<HttpRequest> Requests() const;
     std::size_t Count(const std::string& path) const;
 
+    /// Writes `bytes` on the connection that carried `request`, after what has been sent on it so far, as a server
+    /// (or a proxy before it) that answers twice. From the calling thread, which may be one of the server's.
+    void SendOnConnectionOf(const HttpRequest& request, std::string_view bytes) const;
+
 private:
     class Impl;
     std::unique_ptr<Impl> impl_;

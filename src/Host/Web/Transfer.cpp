@@ -2,10 +2,12 @@
 
 #include "Base/Strings.h"
 #include "Base/Text.h"
+#include "Host/Web/Sockets.h"
 #include "Host/Web/Url.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace Host::Detail {
 namespace {
@@ -43,6 +45,10 @@ void Transfer::Prepare() {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error_.data());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, beforeRequest);
+    curl_easy_setopt(curl, CURLOPT_PREREQDATA, this);
+    curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, long{std::exchange(needsNewConnection_, false)});
+    NoteSockets(curl);
 
     if (const auto url = Url::Parse(query_.Url); url && url->IsLoopback()) {
         curl_easy_setopt(curl, CURLOPT_PROXY, "");
@@ -66,6 +72,9 @@ void Transfer::Prepare() {
 }
 
 bool Transfer::Conclude(CURLcode outcome) {
+    if (needsNewConnection_ && outcome == CURLE_ABORTED_BY_CALLBACK) {
+        return true;
+    }
     const char* target = nullptr;
     curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &target);
 
@@ -106,6 +115,19 @@ void Transfer::append(Base::ByteSpan bytes) {
     if (declared > 0) {
         progress_ = std::min(1.0F, static_cast<float>(body_.Size()) / static_cast<float>(declared));
     }
+}
+
+// Before anything is sent: a request on a connection that holds an answer would be given that answer.
+int Transfer::beforeRequest(void* self, char* /*remoteIp*/, char* /*localIp*/, int remotePort, int localPort) {
+    auto* const transfer = static_cast<Transfer*>(self);
+    long newConnections = 0;
+    curl_easy_getinfo(transfer->Handle(), CURLINFO_NUM_CONNECTS, &newConnections);
+    if (newConnections == 0 && HoldsUnaskedBytes(transfer->Handle(), localPort, remotePort)) {
+        transfer->needsNewConnection_ = true;
+        curl_easy_setopt(transfer->Handle(), CURLOPT_FORBID_REUSE, 1L);
+        return CURL_PREREQFUNC_ABORT;
+    }
+    return CURL_PREREQFUNC_OK;
 }
 
 long Transfer::status() const {

@@ -29,6 +29,7 @@ public:
 
 private:
     static std::size_t onBody(char* data, std::size_t, std::size_t size, void* self);
+    static int beforeRequest(void* self, char*, char*, int remotePort, int localPort);
     void append(Base::ByteSpan bytes);
 
     long status() const;
@@ -45,6 +46,9 @@ private:
     const Base::TaskSource<WebResponse> source_;
 
     int redirects_ = 0;
+    /// Whether the present address is to be asked again on a new connection, since the kept one that it was given held
+    /// bytes that no request asked for: an answer to the next request could not be told from them.
+    bool needsNewConnection_ = false;
     /// Why the body was refused, if it was.
     std::string refusal_;
     std::array<char, CURL_ERROR_SIZE> error_{};

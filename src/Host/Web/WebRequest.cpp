@@ -76,13 +76,21 @@ float WebRequest::Progress() const {
     return IsDone() ? 1.0F : progress_.load();
 }
 
+// Until then the transfer thread may be writing the body.
 WebResponse WebRequest::TakeResponse() {
+    if (!IsDone()) {
+        return {};
+    }
     WebResponse response = std::exchange(response_, {});
     response.Data = std::exchange(body_, {}).TakeBytes();
     return response;
 }
 
 WebResponse WebRequest::TakeResponse(std::string& text) {
+    if (!IsDone()) {
+        text.clear();
+        return {};
+    }
     text = std::exchange(body_, {}).TakeText();
     return std::exchange(response_, {});
 }

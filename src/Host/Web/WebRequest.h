@@ -12,7 +12,9 @@ namespace Host {
 /// One exchange with a web server, or the reading of one file. It runs on another thread, so it never holds up a
 /// frame, and completes on the main thread. Main thread only.
 ///
-/// - Connections are reused. At most `MaxRequestsPerHost` run at once for one server; the others wait in order.
+/// - Connections are reused, but not one that holds bytes that nobody asked for, such as an answer sent twice: its
+///   next request would be given them. At most `MaxRequestsPerHost` run at once for one server; the others wait in
+///   order.
 /// - Certificates must name the host and lead to one of the system's roots, or of those in the file SSL_CERT_FILE.
 /// - Redirects are followed to HTTP and HTTPS only, and never from HTTPS to HTTP.
 /// - The proxy variables of the environment apply, except to loopback addresses.
@@ -28,12 +30,14 @@ public:
     /// The size of the body, once the request is done.
     std::size_t BodySize() const { return body_.Size(); }
 
-    /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`.
+    /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`,
+    /// with no body, and nothing is taken.
     /// The body is kept in pieces until it is taken, so that either form costs its size once and a piece. Putting a
     /// large one together takes a while: a caller may take it on a worker, while nothing else touches the request.
     WebResponse TakeResponse();
 
-    /// The same, with the body in `text` and none in `Data`; its UTF-8 is not checked.
+    /// The same, with the body in `text` (empty before the request is done) and none in `Data`; its UTF-8 is not
+    /// checked.
     WebResponse TakeResponse(std::string& text);
 
 private:

@@ -4,6 +4,7 @@
 #include "Base/Settings.h"
 #include "VelkEngine/Core/GameTime.h"
 #include "VelkEngine/Utils/WebUtils.h"
+#include "VelkLite/Logger/Log.h"
 
 namespace Tech::Velk::Orvan::Net {
 namespace {
@@ -15,6 +16,11 @@ constexpr std::uint64_t ExtraTextBytes = 64 << 10;
 std::uint64_t maxReplyBytes() {
     const std::uint64_t wireBytes = GameDataPacket::HEADER_SIZE + Base::Settings::MaxPacketBytes();
     return (wireBytes + 2) / 3 * 4 + 1 + ExtraTextBytes;
+}
+
+/// Whether `answer` may be the answer to `request`: it carries its code, and its time unless it travels plain.
+bool isAnswerTo(const GameDataPacket& answer, const GameDataPacket& request) {
+    return answer.Code == request.Code && (answer.Time == 0 || answer.Time == request.Time);
 }
 
 } // namespace
@@ -29,7 +35,15 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(std::shared_ptr<GameDataP
     }
     const GameDataPacket none;
     const std::string extra = extraFun ? extraFun(packet ? *packet : none) : std::string();
-    co_return co_await RequestAsync(PacketBody::Encode(packet.get(), keys_, extra));
+    const std::string url = url_;
+    HttpPacketResult reply = co_await RequestAsync(PacketBody::Encode(packet.get(), keys_, extra));
+    if (packet && reply.Packet && !isAnswerTo(*reply.Packet, *packet)) {
+        Log::Error("Packet request fail. url={0}, code={1}, time={2}, answered with code={3}, time={4}", url,
+                   packet->Code, packet->Time, reply.Packet->Code, reply.Packet->Time);
+        reply = HttpPacketResult(
+            {Host::WebResult::ProtocolError, reply.Result.Code, std::string("The answer is another request's")}, {});
+    }
+    co_return reply;
 }
 
 Base::Task<HttpPacketResult> HttpPacketClient::Request(int code, int info, std::string_view text, ExtraFun extraFun) {

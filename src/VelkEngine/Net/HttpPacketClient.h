@@ -34,7 +34,8 @@ public:
     const std::optional<PacketKeys>& Keys() const { return keys_; }
 
     /// A packet whose time is not positive gets a unique one from the game clock, and keeps it. For a null packet
-    /// only the extra text is sent, made from an empty packet.
+    /// only the extra text is sent, made from an empty packet. An answer whose packet has another code, or another
+    /// time though it is not plain (time 0), is meant for another request: it gives a `ProtocolError` with no packet.
     Base::Task<HttpPacketResult> Request(std::shared_ptr<GameDataPacket> packet, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, std::string_view text, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, Base::Bytes data, ExtraFun extraFun = nullptr);

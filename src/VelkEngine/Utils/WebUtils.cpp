@@ -39,6 +39,11 @@ struct Reply {
     std::string Text;
 };
 
+bool isTooLong(const WebRequestResult& result, std::uint64_t maxBytes) {
+    return maxBytes > 0 && result.Result == WebResult::DataProcessingError &&
+           result.Error == Host::BodyTooLong(maxBytes);
+}
+
 void createCacheFolderOnce() {
     static constinit bool isCreated = false;
     if (!std::exchange(isCreated, true)) {
@@ -99,6 +104,10 @@ Base::Task<Reply> requestWithRetries(Call call, int retries) {
                   result.Error);
         if (!result.Detail.empty()) {
             Log::Debug("Web request fail. url={0}, detail={1}", call.Url, result.Detail);
+        }
+        // No passing failure: another attempt would pull the same body up to the limit again.
+        if (isTooLong(result, call.MaxBytes)) {
+            break;
         }
         co_await Base::Delay(RetryPause);
     }

@@ -19,6 +19,7 @@ using WebProgress = std::function<void(float progress)>;
 /// request is logged and is a result, never an exception. A body costs its size in memory once, and a piece of a
 /// bounded size; `maxBytes`, if above 0, is the longest that is read: a longer one is a `DataProcessingError` whose
 /// `Error` is the same text for every such body, and its attempt ends as soon as it is declared or passes the limit.
+/// Such a body is not asked for again: the request fails at once, with no further attempts and no wait.
 class WebUtils {
 public:
     WebUtils() = delete;

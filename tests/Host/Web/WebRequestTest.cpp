@@ -57,6 +57,38 @@ TEST(WebRequest, TellsSuccessFromHttpErrorsAndFromBrokenConnections) {
     }
 }
 
+// Asked for every moment while a large body streams in, in both forms.
+TEST(WebRequest, BeforeItIsDoneTheResponseIsInProgressAndTakesNothing) {
+    HttpServer server;
+    std::string body(32 << 20, '\0');
+    for (std::size_t index = 0; index < body.size(); ++index) {
+        body[index] = static_cast<char>(index * 7 % 251);
+    }
+    server.On("/", body);
+    for (const bool asText : {false, true}) {
+        const auto request = WebRequest::Send({.Url = server.Url()});
+        int early = 0;
+        int withBytes = 0;
+        Support::WaitUntil([&] {
+            if (request->IsDone()) {
+                return true;
+            }
+            std::string text = asText ? "left" : "";
+            const WebResponse response = asText ? request->TakeResponse(text) : request->TakeResponse();
+            EXPECT_EQ(response.Result, WebResult::InProgress);
+            withBytes += !response.Data.empty() || !text.empty();
+            ++early;
+            return false;
+        });
+        EXPECT_GT(early, 0);
+        EXPECT_EQ(withBytes, 0);
+        std::string text;
+        const WebResponse response = asText ? request->TakeResponse(text) : request->TakeResponse();
+        EXPECT_EQ(response.Result, WebResult::Success);
+        EXPECT_TRUE((asText ? text : Base::AsText(response.Data)) == body) << asText;
+    }
+}
+
 TEST(WebRequest, ReadsFilesUnderTheirUnescapedPaths) {
     const std::string path = Support::NewTempDir() / "50% #1?.txt";
     Support::PutFile(path, "text");
@@ -189,6 +221,24 @@ TEST(WebRequest, RequestsBeyondTheLimitWaitForAConnectionAndReuseIt) {
     }
     EXPECT_EQ(connections.size(), 100U);
     EXPECT_EQ(server.Count("/"), 250U);
+}
+
+// Nothing in HTTP tells an answer sent twice from the answer to the next request on the connection.
+TEST(WebRequest, AConnectionThatHoldsAnAnswerNobodyAskedForIsNotReused) {
+    HttpServer server;
+    server.On("*", [](const Support::HttpRequest& request) { return Support::HttpReply{.Body = request.Path}; });
+    EXPECT_EQ(Base::AsText(get(server.Url("/1")).Data), "/1");
+    server.SendOnConnectionOf(server.Requests().back(), "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n/1");
+
+    for (const std::string path : {"/2", "/3", "/4", "/5", "/6"}) {
+        EXPECT_EQ(Base::AsText(get(server.Url(path)).Data), path);
+    }
+    std::set<int> connections;
+    for (const auto& request : server.Requests()) {
+        connections.insert(request.ClientPort);
+    }
+    EXPECT_EQ(server.Requests().size(), 6U);
+    EXPECT_EQ(connections.size(), 2U);
 }
 
 TEST(WebRequest, ShuttingDownDoesNotWaitForRequests) {

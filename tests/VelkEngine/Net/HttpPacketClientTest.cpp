@@ -11,6 +11,7 @@ namespace {
 
 using Support::RunUntilDone;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 const PacketKeys Keys{{1, 2, 3}, {4, 5, 6, 7, 8}};
 
@@ -69,6 +70,33 @@ TEST_F(HttpPackets, AnUnusableReplyIsASuccessWithoutAPacket) {
         EXPECT_EQ(reply.Extra, extra) << body;
     }
     EXPECT_THAT(Logs().Errors(), ElementsAre("Data is too short: 3"));
+}
+
+// A server, or a proxy before it, that sends the first answer again: once while the connection waits for the next
+// request, and once in place of the third answer, when nothing in HTTP tells it from the answer asked for.
+TEST_F(HttpPackets, EachRequestGetsItsOwnAnswerOrFails) {
+    const auto answerTo = [](const Support::HttpRequest& request) {
+        const std::string body = DecodePercents(request.Body);
+        return Base::Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
+    };
+    Server.On("/", [&](const Support::HttpRequest& request) {
+        if (const auto received = Server.Requests(); received.size() == 3) {
+            Server.SendOnConnectionOf(request, answerTo(received[0]));
+        }
+        return Support::HttpReply{.Body = DecodePercents(request.Body)};
+    });
+    const auto buy = [&](int count) {
+        return RunUntilDone(Client->Request(8, 0, Base::Format(R"({{"buy":{0}}})", count)));
+    };
+    EXPECT_EQ(buy(1).Packet.value().GetStringData(), R"({"buy":1})");
+    Server.SendOnConnectionOf(Server.Requests().at(0), answerTo(Server.Requests().at(0)));
+    EXPECT_EQ(buy(2).Packet.value().GetStringData(), R"({"buy":2})");
+
+    const HttpPacketResult third = buy(3);
+    EXPECT_EQ(third.Result.Result, Host::WebResult::ProtocolError);
+    EXPECT_FALSE(third.Packet);
+    EXPECT_EQ(buy(4).Packet.value().GetStringData(), R"({"buy":4})");
+    EXPECT_THAT(Logs().Errors(), SizeIs(1));
 }
 
 TEST_F(HttpPackets, JsonTravelsAsText) {
