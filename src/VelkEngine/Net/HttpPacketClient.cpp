@@ -6,6 +6,9 @@
 #include "VelkEngine/Utils/WebUtils.h"
 #include "VelkLite/Logger/Log.h"
 
+#include <algorithm>
+#include <deque>
+
 namespace Tech::Velk::Orvan::Net {
 namespace {
 
@@ -18,9 +21,14 @@ std::uint64_t maxReplyBytes() {
     return (wireBytes + 2) / 3 * 4 + 1 + ExtraTextBytes;
 }
 
-/// Whether `answer` may be the answer to `request`: it carries its code, and its time unless it travels plain.
-bool isAnswerTo(const GameDataPacket& answer, const GameDataPacket& request) {
-    return answer.Code == request.Code && (answer.Time == 0 || answer.Time == request.Time);
+/// How many of a client's latest packet times are remembered, to know an answer that carries one of them again.
+constexpr std::size_t RememberedTimes = 256;
+
+/// Whether `answer` may be the answer to `request`: it carries its code, and not the time of another of the client's
+/// requests. A server may stamp an answer with a time of its own, so only a time that was another request's tells.
+bool isAnswerTo(const GameDataPacket& answer, const GameDataPacket& request, const std::deque<std::int64_t>& sent) {
+    return answer.Code == request.Code &&
+           (answer.Time == request.Time || std::ranges::find(sent, answer.Time) == sent.end());
 }
 
 } // namespace
@@ -35,9 +43,17 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(std::shared_ptr<GameDataP
     }
     const GameDataPacket none;
     const std::string extra = extraFun ? extraFun(packet ? *packet : none) : std::string();
+    // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
     const std::string url = url_;
+    const std::shared_ptr<std::deque<std::int64_t>> sent = sentTimes_;
+    if (packet) {
+        sent->push_back(packet->Time);
+        if (sent->size() > RememberedTimes) {
+            sent->pop_front();
+        }
+    }
     HttpPacketResult reply = co_await RequestAsync(PacketBody::Encode(packet.get(), keys_, extra));
-    if (packet && reply.Packet && !isAnswerTo(*reply.Packet, *packet)) {
+    if (packet && reply.Packet && !isAnswerTo(*reply.Packet, *packet, *sent)) {
         Log::Error("Packet request fail. url={0}, code={1}, time={2}, answered with code={3}, time={4}", url,
                    packet->Code, packet->Time, reply.Packet->Code, reply.Packet->Time);
         reply = HttpPacketResult(

@@ -34,8 +34,9 @@ public:
     const std::optional<PacketKeys>& Keys() const { return keys_; }
 
     /// A packet whose time is not positive gets a unique one from the game clock, and keeps it. For a null packet
-    /// only the extra text is sent, made from an empty packet. An answer whose packet has another code, or another
-    /// time though it is not plain (time 0), is meant for another request: it gives a `ProtocolError` with no packet.
+    /// only the extra text is sent, made from an empty packet. An answer whose packet has another code, or the time of
+    /// another of this client's latest requests, is meant for another request: it gives a `ProtocolError` with no
+    /// packet. The answer's time may otherwise be the server's own.
     Base::Task<HttpPacketResult> Request(std::shared_ptr<GameDataPacket> packet, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, std::string_view text, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, Base::Bytes data, ExtraFun extraFun = nullptr);
@@ -58,6 +59,8 @@ private:
 
     const std::string url_;
     const std::optional<PacketKeys> keys_;
+    /// The times of the latest packets sent, shared with the requests under way.
+    std::shared_ptr<std::deque<std::int64_t>> sentTimes_ = std::make_shared<std::deque<std::int64_t>>();
 };
 
 } // namespace Tech::Velk::Orvan::Net

@@ -99,6 +99,18 @@ TEST_F(HttpPackets, EachRequestGetsItsOwnAnswerOrFails) {
     EXPECT_THAT(Logs().Errors(), SizeIs(1));
 }
 
+TEST_F(HttpPackets, AnAnswerStampedWithTheServersOwnTimeIsTheAnswerOfItsCode) {
+    const GameDataPacket stamped{.Time = 1'700'000'000'999, .Code = 8, .Data = Base::ToBytes("ok")};
+    Server.On("/", PacketBody::Encode(&stamped, Keys, ""));
+    const HttpPacketResult reply = RunUntilDone(Client->Request(8, 0, "text"));
+    EXPECT_EQ(reply.Packet.value().GetStringData(), "ok");
+    EXPECT_EQ(reply.Packet.value().Time, stamped.Time);
+
+    const HttpPacketResult other = RunUntilDone(Client->Request(9, 0, "text"));
+    EXPECT_EQ(other.Result.Result, Host::WebResult::ProtocolError);
+    EXPECT_FALSE(other.Packet);
+}
+
 TEST_F(HttpPackets, JsonTravelsAsText) {
     EXPECT_EQ(Base::JsonText(RunUntilDone(Client->Request(1, 0, Base::ParseJson("[1]")))), "[1]");
     EXPECT_EQ(Base::JsonText(RunUntilDone(Client->Request(1, 0, Base::Json()))), "{}");
