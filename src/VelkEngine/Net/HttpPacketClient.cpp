@@ -7,7 +7,6 @@
 #include "VelkLite/Logger/Log.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace Tech::Velk::Orvan::Net {
 namespace {

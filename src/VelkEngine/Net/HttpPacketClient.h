@@ -6,6 +6,10 @@
 #include "VelkEngine/Net/PacketBody.h"
 #include "VelkEngine/Utils/WebRequestResult.h"
 
+#include <cstdint>
+#include <deque>
+#include <memory>
+
 namespace Tech::Velk::Orvan::Net {
 
 /// The HTTP `Result` of a packet request, and the reply's `Packet` and `Extra` as far as there are any.
