@@ -63,9 +63,14 @@ protected:
     const fs::path Programs = Support::NewTempDir();
     const fs::path Ran = Support::NewTempDir() / "ran";
 
+    /// Puts a program of its own in the place of one that `Install` stood in for.
+    void PutProgram(const std::string& name, const std::string& body) const { putExecutable(Programs / name, body); }
+
 private:
-    void putNoting(const fs::path& file) const {
-        Support::PutFile(file, "#!/bin/sh\necho \"$0\" >>'" + Ran.native() + "'\n");
+    void putNoting(const fs::path& file) const { putExecutable(file, "echo \"$0\" >>'" + Ran.native() + "'\n"); }
+
+    static void putExecutable(const fs::path& file, const std::string& body) {
+        Support::PutFile(file, "#!/bin/sh\n" + body);
         fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
     }
 
@@ -96,6 +101,70 @@ TEST_F(Script, FuzzRefusesATargetThatItDoesNotKnowBeforeItBuilds) {
         EXPECT_THAT(script.Lines(options.back()), testing::Not(testing::IsEmpty()));
     }
     ExpectNothingDone();
+}
+
+/// scripts/lint over sources of which those named "bad*" each have a finding of three lines, from a clang-tidy that
+/// tells its progress as the real one does.
+class LintScript : public Script {
+protected:
+    LintScript() {
+        Install("lint");
+        PutProgram("clang-tidy-19", R"(status=0
+count=0
+for file; do
+    [ -f "$file" ] || continue
+    count=$((count + 1))
+    echo "[$count/4] Processing file $PWD/$file." >&2
+    case $file in
+        *bad*)
+            printf '%s:1:1: error: a finding [a-check]\n    1 | int a = 0;\n      | ^\n' "$file"
+            status=1
+            ;;
+    esac
+    echo "$count warnings generated." >&2
+done
+exit $status
+)");
+    }
+
+    ChildProcess RunOver(const std::vector<std::string>& sources) const {
+        for (const char* folder :
+             {"src/VelkLite", "src/Host", "src/HostJni", "src/VelkEngine", "src/Plugins", "tools", "sample"}) {
+            fs::create_directories(Root / folder);
+        }
+        for (const std::string& source : sources) {
+            Support::PutFile(Root / "src/Base" / source, "#include \"Base/Other.h\"\nint a = 0;\n");
+        }
+        return Run({});
+    }
+};
+
+TEST_F(LintScript, PrintsEachFindingWholeAndNoProgress) {
+    std::vector<std::string> sources;
+    for (int i = 0; i < 12; ++i) {
+        sources.push_back((i % 5 == 0 ? "bad" : "good") + std::to_string(i) + ".cpp");
+    }
+    ChildProcess lint = RunOver(sources);
+    EXPECT_EQ(lint.Wait(), 1);
+
+    const std::vector<std::string> lines = lint.Lines();
+    EXPECT_THAT(lint.Lines("Processing file"), testing::IsEmpty());
+    EXPECT_THAT(lint.Lines("warnings generated"), testing::IsEmpty());
+    EXPECT_THAT(lint.Lines("error: a finding"), testing::SizeIs(3));
+    for (auto line = lines.begin(); line != lines.end(); ++line) {
+        if (line->find("error: a finding") != std::string::npos) {
+            ASSERT_GE(lines.end() - line, 3) << *line;
+            EXPECT_THAT(line[1], testing::EndsWith("| int a = 0;")) << *line;
+            EXPECT_THAT(line[2], testing::EndsWith("| ^")) << *line;
+        }
+    }
+    EXPECT_THAT(lines.back(), testing::HasSubstr("clang-tidy finds fault"));
+}
+
+TEST_F(LintScript, EndsOnOneLineThatSaysItPassed) {
+    ChildProcess lint = RunOver({"good1.cpp", "good2.cpp", "good3.cpp", "good4.cpp", "good5.cpp"});
+    EXPECT_EQ(lint.Wait(), 0);
+    EXPECT_THAT(lint.Lines(), ElementsAre(StartsWith("scripts/lint passed")));
 }
 
 } // namespace
