@@ -4,7 +4,10 @@
 #include <gmock/gmock.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 namespace {
 
@@ -13,11 +16,14 @@ using Support::ChildProcess;
 using testing::IsEmpty;
 using testing::Not;
 
-/// A port of the loopback address on which this process listens while it lives.
+/// A port of the loopback address on which this process listens while it lives: `number`, or else a free one.
 class BusyPort {
 public:
-    BusyPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    explicit BusyPort(const std::string& number = "0") : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(std::stoi(number))),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)},
+                            .sin_zero = {}};
         socklen_t size = sizeof address;
         if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 || ::listen(socket_, 1) != 0 ||
             ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
@@ -69,16 +75,33 @@ TEST_F(RunScript, HelpNeedsNoBuildAndTellsHowToTakeAnotherPort) {
     EXPECT_FALSE(fs::exists(Root / "built"));
 }
 
-TEST_F(RunScript, ABusyPortIsNamedWithTheWayToAnotherOneAndItsRunKeepsItsApplication) {
+TEST_F(RunScript, ABusyPortIsNamedBeforeTheBuildWithTheWayToAnotherOneAndItsRunKeepsItsApplication) {
     const BusyPort busy;
     // What the run that holds the port gave its client, which reads from it as long as it runs.
     const fs::path holdersRecord = Root / ("build/release/app-port-" + busy.Number) / "resources/ver.json";
     Support::PutFile(holdersRecord, "the record of the run that holds the port");
     ChildProcess run = Run({"--port", busy.Number, "--headless"});
     EXPECT_EQ(run.Wait(), 1);
-    EXPECT_THAT(run.Lines("If its port " + busy.Number + " is in use"), Not(IsEmpty()));
+    EXPECT_THAT(run.Lines("port " + busy.Number + " is in use"), Not(IsEmpty()));
     EXPECT_THAT(run.Lines("scripts/run --port "), Not(IsEmpty()));
+    EXPECT_FALSE(fs::exists(Root / "built"));
     EXPECT_EQ(Base::ReadAllText(holdersRecord), "the record of the run that holds the port");
+}
+
+TEST_F(RunScript, APortTakenDuringTheBuildIsNamedWhenTheServerCannotHaveIt) {
+    const std::string port = [] { return BusyPort().Number; }();
+    // The build says that it has begun, and then waits until it is let go on.
+    const fs::path goOn = Root / "go-on";
+    ASSERT_EQ(::mkfifo(goOn.c_str(), 0600), 0);
+    Support::PutFile(Root / "scripts/build", "#!/bin/sh\necho Building\nread line <'" + goOn.native() + "'\n");
+    fs::permissions(Root / "scripts/build", fs::perms::owner_exec, fs::perm_options::add);
+    ChildProcess run = Run({"--port", port, "--headless"});
+    run.WaitForLine("Building");
+    const BusyPort busy(port);
+    std::ofstream(goOn) << "go on\n";
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Lines("The development server did not start. If its port " + port + " is in use"), Not(IsEmpty()));
+    EXPECT_THAT(run.Lines("scripts/run --port "), Not(IsEmpty()));
 }
 
 TEST_F(RunScript, ServerAndClientTakeAnotherPortAndNoTrackedFileChanges) {

@@ -14,6 +14,9 @@
 #include "VelkLite/Utils/KeySettings.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
 
 namespace Pack {
 namespace {
@@ -22,6 +25,8 @@ using namespace Tech::Velk;
 using Orvan::Res::ResBus;
 using Support::PutFile;
 using Support::RunUntilDone;
+
+const std::string StartupModules = "Zemlox/Scenes/StartupStates/";
 
 std::string entryOf(Base::Bytes package, const std::string& entry) {
     Utils::DataUtils::XorDecode(package, Utils::KeySettings::HexKey("SysDataKey"));
@@ -39,6 +44,32 @@ protected:
             PutFile(Dir / file, file);
         }
     }
+
+    /// Copies a script module that this build's tests make, and its debug file, into `Dir` as "<name>.so". `built` is
+    /// its folder below tests/ and its name.
+    std::filesystem::path PutModule(const std::string& built, const std::string& name = {}) const {
+        const auto original = Support::BuildDir() / "tests" / (built + ".so");
+        const auto copy = Dir / (name.empty() ? original.filename() : std::filesystem::path(name + ".so"));
+        copy_file(original, copy);
+        copy_file(original.native() + ".debug", std::filesystem::path(copy.native() + ".debug"));
+        return copy;
+    }
+
+    /// Runs velk-pack in `Dir` on the assets and these script modules. Gives its exit code; see `Said`.
+    int Pack(const std::vector<std::string>& scripts, std::string_view options = "--version 7 --out out") const {
+        std::string command = Base::Format(
+            "cd '{0}' && '{1}/bin/velk-pack' --settings '{2}/app/resources/settings.json' --assets assets --aot "
+            "core.img --name demo {3}",
+            Dir, Support::BuildDir(), Support::SourceDir(), options);
+        for (const std::string& script : scripts) {
+            command += Base::Format(" --script '{0}'", script);
+        }
+        const int status = std::system((command + " 2>said").c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    /// What the last `Pack` wrote to its error output.
+    std::string Said() const { return Base::ReadAllText(Dir / "said"); }
 
     const std::filesystem::path Dir = Support::NewTempDir();
     const Options Input{Dir / "assets", {Dir / "a.so", Dir / "b.so"}, {Dir / "core.img"}, "demo", 7, Dir / "out"};
@@ -64,19 +95,66 @@ TEST_F(PackerTest, ClientLoadsWhatWasPacked) {
 }
 
 TEST_F(PackerTest, AnotherRunIntoACleanFolderChangesOnlyTheIdsOfWhatChanged) {
-    const auto before = Build(Input);
+    // The program packs only modules that the client could start.
+    Options input = Input;
+    input.Scripts = {PutModule(StartupModules + "TestCore"), PutModule(StartupModules + "TestGame")};
+    const auto before = Build(input);
     PutFile(Dir / "assets/ui/Dialog.scenode", "{ }");
     PutFile(Dir / "assets/Base/texts/Note.txt", "hello");
 
-    const std::string command = Base::Format(
-        "cd '{0}' && '{1}/bin/velk-pack' --settings '{2}/app/resources/settings.json' --assets assets --script a.so "
-        "--script b.so --aot core.img --name demo --version 8 --out clean",
-        Dir, Support::BuildDir(), Support::SourceDir());
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(Pack({"TestCore.so", "TestGame.so"}, "--version 8 --out clean"), 0) << Said();
     for (const auto& record : before.AllRes()) {
         EXPECT_EQ(exists(Dir / "clean" / record->Id), record->Name != "ui.assetbundle") << record->Name;
     }
 }
+
+struct Game {
+    const char* Name;
+    /// Each module, as `PutModule` takes it, and the name that it is packed under, if not its own.
+    std::vector<std::pair<std::string, std::string>> Modules;
+    /// What the program says when it refuses them; empty if they are packed.
+    std::string Refusal;
+};
+
+class PackedGame : public PackerTest, public testing::WithParamInterface<Game> {};
+
+TEST_P(PackedGame, IsRefusedUnlessTheClientCouldStartItAndTheRefusalSaysWhy) {
+    std::vector<std::string> scripts;
+    for (const auto& [built, packedAs] : GetParam().Modules) {
+        scripts.push_back(PutModule(built, packedAs).filename());
+    }
+    const int exitCode = Pack(scripts);
+    if (GetParam().Refusal.empty()) {
+        EXPECT_EQ(exitCode, 0) << Said();
+        EXPECT_TRUE(exists(Input.Output / "list.demo.7"));
+    } else {
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_THAT(Said(), testing::HasSubstr(GetParam().Refusal));
+        EXPECT_FALSE(exists(Input.Output / "list.demo.7"));
+    }
+}
+
+// The start-up tests' modules: TestGame needs TestCore, and describes the way in for its own name and for others.
+const std::string Core = StartupModules + "TestCore";
+const std::string Entry = StartupModules + "TestGame";
+
+INSTANTIATE_TEST_SUITE_P(
+    , PackedGame,
+    testing::ValuesIn(std::vector<Game>{
+        {"WithItsLibraryFirst", {{Core, ""}, {Entry, ""}}, ""},
+        {"InANamespaceOtherThanItsName",
+         {{Core, ""}, {Entry, "MyGame"}},
+         "MyGame.so describes no Velk.Zemlox.MyGame.ScriptEnter"},
+        {"WithAnEnterThatIsNotStatic",
+         {{Core, ""}, {Entry, "NotStatic"}},
+         "Velk.Zemlox.NotStatic.ScriptEnter of NotStatic.so describes no static method Enter"},
+        {"WithItsLibraryLast", {{Entry, ""}, {Core, ""}}, "Bad script module TestGame: libTestCore.so"},
+        {"WithoutItsEntryModule", {{Core, ""}}, "describes no Velk.Zemlox.TestCore.ScriptEnter"},
+        {"ThatCrashesWhenLoaded",
+         {{"Tools/Pack/Crashing", ""}},
+         "ended the process that loaded them, by signal " + std::to_string(SIGABRT)},
+    }),
+    [](const auto& info) { return info.param.Name; });
 
 TEST_F(PackerTest, EachPackIntoOneFolderIsTheOneTheDevelopmentServerServes) {
     Options input = Input;

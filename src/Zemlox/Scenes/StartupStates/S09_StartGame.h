@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Base/Members.h"
 #include "Base/Module.h"
 #include "Zemlox/Scenes/StartupStates/AStartupState.h"
 
@@ -14,6 +15,15 @@ namespace Velk::Zemlox::Scenes::StartupStates {
 class S09_StartGame : public AStartupState {
 public:
     explicit S09_StartGame(const Base::Module& assembly) : scritpAssembly_(assembly) {}
+
+    /// The full name of the type that holds the way in for the script `script`: "Velk.Zemlox.<script>.ScriptEnter".
+    static std::string EnterTypeName(std::string_view script);
+
+    /// That type, as `assembly` describes it, or null.
+    static const Base::Type* FindEnterType(const Base::Module& assembly, std::string_view script);
+
+    /// The described static method "Enter" of `type`, or null.
+    static const Base::Method* FindEnter(const Base::Type& type);
 
     void Start(const std::shared_ptr<GameEntity>& entity, const std::shared_ptr<IState>& oldState) override;
     std::shared_ptr<IState> Beat() override;
