@@ -95,8 +95,16 @@ TEST_F(HttpPackets, EachRequestGetsItsOwnAnswerOrFails) {
     const HttpPacketResult third = buy(3);
     EXPECT_EQ(third.Result.Result, Host::WebResult::ProtocolError);
     EXPECT_FALSE(third.Packet);
-    EXPECT_EQ(buy(4).Packet.value().GetStringData(), R"({"buy":4})");
-    EXPECT_THAT(Logs().Errors(), SizeIs(1));
+    // The third answer itself is left on the connection. If it has come by the time the fourth request is sent, the
+    // connection is not used again; if it is still on its way, the fourth request is given it, and fails.
+    const HttpPacketResult fourth = buy(4);
+    if (fourth.Packet) {
+        EXPECT_EQ(fourth.Packet->GetStringData(), R"({"buy":4})");
+        EXPECT_THAT(Logs().Errors(), SizeIs(1));
+    } else {
+        EXPECT_EQ(fourth.Result.Result, Host::WebResult::ProtocolError);
+        EXPECT_THAT(Logs().Errors(), SizeIs(2));
+    }
 }
 
 TEST_F(HttpPackets, AnAnswerStampedWithTheServersOwnTimeIsTheAnswerOfItsCode) {
