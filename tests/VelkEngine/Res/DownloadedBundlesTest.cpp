@@ -46,6 +46,18 @@ TEST_F(DownloadedBundlesTest, ConcurrentRequestsDownloadAndOpenOnce) {
     EXPECT_EQ(AssetBundleStore::Dump(), Unused);
 }
 
+TEST_F(DownloadedBundlesTest, SameDescriptionAddedAgainWhileItsBundleDownloadsKeepsOneBundle) {
+    Server.Hold();
+    const auto first = AssetBus::LoadAssetAsync("note");
+    Support::RunUntil([&] { return Server.Requests().size() == 1; });
+    AssetBundleStore::InitDesc(R"([{"name": "ui", "deps": ["base"], "assets": ["note", "ping"]}])");
+    const auto second = AssetBus::LoadAssetAsync("note");
+    Server.Release();
+
+    EXPECT_EQ(RunUntilDone(first)->Asset(), RunUntilDone(second)->Asset());
+    EXPECT_EQ(AssetBundleStore::Dump(), Unused + "\tnote (2)\n");
+}
+
 TEST_F(DownloadedBundlesTest, SynchronousLoadMayOvertakeAnAsynchronousOne) {
     const auto waiting = AssetBus::LoadAssetAsync("note");
     Support::PutFile(CacheFile("ui.assetbundle"), Bundle);

@@ -107,6 +107,8 @@ TEST_F(ErrorReports, EachGoesOnceAndTwoSecondsAfterTheLast) {
     RunFor(5s);
     ErrorUploader::Send("b", "here", nullptr);
     ErrorUploader::Send("a", "elsewhere", nullptr);
+    // Not by the clock alone: the third waits until one of the first two has been answered.
+    RunUntil([&] { return Uploaded().size() >= 3; });
     RunFor(5s);
     EXPECT_THAT(Uploaded(), ElementsAre("a", "b", "a"));
 }
