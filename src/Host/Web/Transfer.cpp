@@ -35,6 +35,7 @@ Transfer::Transfer(WebQuery query, std::atomic<float>& progress, Body& body)
 void Transfer::Prepare() {
     CURL* const curl = Handle();
     curl_easy_reset(curl);
+    skipped_ = 0;
     curl_easy_setopt(curl, CURLOPT_URL, Base::ReplaceAll(query_.Url, " ", "%20").c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
@@ -100,16 +101,20 @@ std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, void* se
 }
 
 void Transfer::append(Base::ByteSpan bytes) {
-    if (!isSuccess(status())) {
-        return;
-    }
     curl_off_t declared = -1;
     curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &declared);
     const std::uint64_t limit = query_.MaxBodyBytes;
     const auto promised = static_cast<std::uint64_t>(std::max<curl_off_t>(declared, 0));
-    if (limit > 0 && (promised > limit || body_.Size() + bytes.size() > limit)) {
+    // The body of an HTTP error or of a redirect is not kept, but it is held to the limit all the same: else an endless
+    // one would never let the request end.
+    const bool isKept = isSuccess(status());
+    if (limit > 0 && (promised > limit || (isKept ? body_.Size() : skipped_) + bytes.size() > limit)) {
         refusal_ = BodyTooLong(limit);
         throw Base::FormatError(refusal_);
+    }
+    if (!isKept) {
+        skipped_ += bytes.size();
+        return;
     }
     body_.Append(bytes);
     if (declared > 0) {

@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 
 namespace Host::Detail {
 
@@ -49,6 +50,8 @@ private:
     /// Whether the present address is to be asked again on a new connection, since the kept one that it was given held
     /// bytes that no request asked for: an answer to the next request could not be told from them.
     bool needsNewConnection_ = false;
+    /// How much of the present address's body was not kept, since its answer was no success.
+    std::uint64_t skipped_ = 0;
     /// Why the body was refused, if it was.
     std::string refusal_;
     std::array<char, CURL_ERROR_SIZE> error_{};

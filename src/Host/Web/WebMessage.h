@@ -23,8 +23,8 @@ struct WebQuery {
     /// A GET without a `Timeout` may take any time, but fails once nothing has arrived for about this long. A POST
     /// waits on: the server may be acting on it, and a second one could buy the same thing again.
     std::chrono::seconds MaxSilence{30};
-    /// The longest body that is read; 0 is no limit. A longer one fails with `DataProcessingError` and the text of
-    /// `BodyTooLong`, as soon as it is declared or passes the limit.
+    /// The longest body that is read, that of an HTTP error or a redirect too; 0 is no limit. A longer one fails with
+    /// `DataProcessingError` and the text of `BodyTooLong`, as soon as it is declared or passes the limit.
     std::uint64_t MaxBodyBytes = 0;
 };
 

@@ -27,8 +27,8 @@ public:
     /// How much of the body has arrived; 0 until the end if the server did not say how long it is.
     float Progress() const override;
 
-    /// The size of the body, once the request is done.
-    std::size_t BodySize() const { return body_.Size(); }
+    /// The size of the body, once the request is done; 0 before, while the transfer thread may be writing it.
+    std::size_t BodySize() const { return IsDone() ? body_.Size() : 0; }
 
     /// Hands the response over, once, with its body in `Data`. Before the request is done its result is `InProgress`,
     /// with no body, and nothing is taken.

@@ -57,7 +57,7 @@ TEST(WebRequest, TellsSuccessFromHttpErrorsAndFromBrokenConnections) {
     }
 }
 
-// Asked for every moment while a large body streams in, in both forms.
+// Asked for every moment while a large body streams in, in both forms, and for its size.
 TEST(WebRequest, BeforeItIsDoneTheResponseIsInProgressAndTakesNothing) {
     HttpServer server;
     std::string body(32 << 20, '\0');
@@ -76,12 +76,13 @@ TEST(WebRequest, BeforeItIsDoneTheResponseIsInProgressAndTakesNothing) {
             std::string text = asText ? "left" : "";
             const WebResponse response = asText ? request->TakeResponse(text) : request->TakeResponse();
             EXPECT_EQ(response.Result, WebResult::InProgress);
-            withBytes += !response.Data.empty() || !text.empty();
+            withBytes += !response.Data.empty() || !text.empty() || request->BodySize() > 0;
             ++early;
             return false;
         });
         EXPECT_GT(early, 0);
         EXPECT_EQ(withBytes, 0);
+        EXPECT_EQ(request->BodySize(), body.size());
         std::string text;
         const WebResponse response = asText ? request->TakeResponse(text) : request->TakeResponse();
         EXPECT_EQ(response.Result, WebResult::Success);

@@ -155,16 +155,18 @@ TEST_F(Web, ABodyPastItsLimitFailsWithOneTextAndWithoutALimitAnySizeIsRead) {
     EXPECT_EQ(RunUntilDone(WebUtils::GetText(Server.Url("/chunked"), {}, false, 1, -1, 10)), std::nullopt);
 }
 
-// Asking again would only pull the same body up to the limit again.
+// Asking again would only pull the same body up to the limit again. That of an HTTP error is held to it too: else an
+// endless one would never let its request end.
 TEST_F(Web, ABodyPastItsLimitIsNotAskedForAgain) {
     Server.On("/declared", std::string(1000, 'd'));
     Server.On("/chunked", {.Body = std::string(3 << 20, 'c'), .IsChunked = true});
-    for (const std::string path : {"/declared", "/chunked"}) {
+    Server.On("/error", {.Body = std::string(3 << 20, 'e'), .Status = 500, .IsChunked = true});
+    for (const std::string path : {"/declared", "/chunked", "/error"}) {
         const WebRequestResult refused = RunUntilDone(WebUtils::Get(Server.Url(path), {}, nullptr, 10, -1, 100));
         EXPECT_EQ(refused.Result, WebResult::DataProcessingError) << path;
         EXPECT_EQ(Server.Count(path), 1U) << path;
     }
-    EXPECT_THAT(Logs().Errors(), SizeIs(2));
+    EXPECT_THAT(Logs().Errors(), SizeIs(3));
 }
 
 // A large text is moved into place a piece at a time, but what it holds is decoded as any other.
