@@ -20,14 +20,14 @@ std::uint64_t maxReplyBytes() {
     return (wireBytes + 2) / 3 * 4 + 1 + ExtraTextBytes;
 }
 
-/// How many of a client's latest packet times are remembered, to know an answer that carries one of them again.
+/// How many of a client's latest answered packet times are remembered, to know an answer that carries one again.
 constexpr std::size_t RememberedTimes = 256;
 
-/// Whether `answer` may be the answer to `request`: it carries its code, and not the time of another of the client's
-/// requests. A server may stamp an answer with a time of its own, so only a time that was another request's tells.
-bool isAnswerTo(const GameDataPacket& answer, const GameDataPacket& request, const std::deque<std::int64_t>& sent) {
+/// Whether `answer` may be the answer to `request`: it carries its code, and not the time of a request of the client's
+/// that has had its answer. A server may stamp an answer with a time of its own, so only such a time tells.
+bool isAnswerTo(const GameDataPacket& answer, const GameDataPacket& request, const std::deque<std::int64_t>& answered) {
     return answer.Code == request.Code &&
-           (answer.Time == request.Time || std::ranges::find(sent, answer.Time) == sent.end());
+           (answer.Time == request.Time || std::ranges::find(answered, answer.Time) == answered.end());
 }
 
 } // namespace
@@ -44,19 +44,20 @@ Base::Task<HttpPacketResult> HttpPacketClient::Request(std::shared_ptr<GameDataP
     const std::string extra = extraFun ? extraFun(packet ? *packet : none) : std::string();
     // Copied, because a client that no `shared_ptr` owns may be gone when the reply comes.
     const std::string url = url_;
-    const std::shared_ptr<std::deque<std::int64_t>> sent = sentTimes_;
-    if (packet) {
-        sent->push_back(packet->Time);
-        if (sent->size() > RememberedTimes) {
-            sent->pop_front();
-        }
-    }
+    const std::shared_ptr<std::deque<std::int64_t>> answered = answeredTimes_;
     HttpPacketResult reply = co_await RequestAsync(PacketBody::Encode(packet.get(), keys_, extra));
-    if (packet && reply.Packet && !isAnswerTo(*reply.Packet, *packet, *sent)) {
+    if (!packet) {
+        co_return reply;
+    }
+    if (reply.Packet && !isAnswerTo(*reply.Packet, *packet, *answered)) {
         Log::Error("Packet request fail. url={0}, code={1}, time={2}, answered with code={3}, time={4}", url,
                    packet->Code, packet->Time, reply.Packet->Code, reply.Packet->Time);
         reply = HttpPacketResult(
             {Host::WebResult::ProtocolError, reply.Result.Code, std::string("The answer is another request's")}, {});
+    }
+    answered->push_back(packet->Time);
+    if (answered->size() > RememberedTimes) {
+        answered->pop_front();
     }
     co_return reply;
 }

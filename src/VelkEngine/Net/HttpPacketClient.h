@@ -39,8 +39,8 @@ public:
 
     /// A packet whose time is not positive gets a unique one from the game clock, and keeps it. For a null packet
     /// only the extra text is sent, made from an empty packet. An answer whose packet has another code, or the time of
-    /// another of this client's latest requests, is meant for another request: it gives a `ProtocolError` with no
-    /// packet. The answer's time may otherwise be the server's own.
+    /// one of this client's latest requests that have had their answers, is meant for another request: it gives a
+    /// `ProtocolError` with no packet. The answer's time may otherwise be the server's own.
     Base::Task<HttpPacketResult> Request(std::shared_ptr<GameDataPacket> packet, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, std::string_view text, ExtraFun extraFun = nullptr);
     Base::Task<HttpPacketResult> Request(int code, int info, Base::Bytes data, ExtraFun extraFun = nullptr);
@@ -63,8 +63,8 @@ private:
 
     const std::string url_;
     const std::optional<PacketKeys> keys_;
-    /// The times of the latest packets sent, shared with the requests under way.
-    std::shared_ptr<std::deque<std::int64_t>> sentTimes_ = std::make_shared<std::deque<std::int64_t>>();
+    /// The times of the latest packets answered, shared with the requests under way.
+    std::shared_ptr<std::deque<std::int64_t>> answeredTimes_ = std::make_shared<std::deque<std::int64_t>>();
 };
 
 } // namespace Tech::Velk::Orvan::Net
