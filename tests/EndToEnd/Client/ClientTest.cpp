@@ -5,8 +5,17 @@
 #include "Zemlox/Scenes/StartupStates/Package.h"
 
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <cstdlib>
 
 namespace {
 
@@ -143,6 +152,81 @@ TEST_F(Client, BadSettingsStopItWithOneLineThatNamesTheFileAndTheMember) {
         Support::PutNonFile(settings, kind);
         expectRefusal("");
     }
+}
+
+/// An X display that takes a connection and never answers it, so that a client which looks for a display waits there
+/// until it is gone. In the abstract namespace, where the X library looks first, so that it leaves no file behind.
+class SilentDisplay {
+public:
+    SilentDisplay() : listener_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        for (number_ = 5000 + ::getpid() % 5000;; ++number_) {
+            sockaddr_un address{.sun_family = AF_UNIX, .sun_path = {}};
+            const std::string name = Base::Format("/tmp/.X11-unix/X{0}", number_);
+            std::ranges::copy(name, address.sun_path + 1);
+            const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+            if (::bind(listener_.Number(), reinterpret_cast<const sockaddr*>(&address), size) == 0) {
+                break;
+            }
+            if (errno != EADDRINUSE) {
+                throw Base::IOError::FromErrno("Cannot make a display");
+            }
+        }
+        if (::listen(listener_.Number(), 1) != 0) {
+            throw Base::IOError::FromErrno("Cannot make a display");
+        }
+    }
+
+    /// What DISPLAY names it by.
+    std::string Name() const { return Base::Format(":{0}", number_); }
+
+    /// Waits until a client has connected and sent its request, to which it then waits for the answer. False if
+    /// none came within a minute. Until then, going away would find the client writing, and end it by SIGPIPE.
+    [[nodiscard]] bool TakeClient() {
+        if (!isReadable(listener_)) {
+            return false;
+        }
+        client_ = Base::FileDescriptor(::accept4(listener_.Number(), nullptr, nullptr, SOCK_CLOEXEC));
+        std::array<char, 256> request{};
+        return client_ && isReadable(client_) && ::read(client_.Number(), request.data(), request.size()) > 0;
+    }
+
+    /// Goes away: the client that waits is refused.
+    void End() {
+        client_ = Base::FileDescriptor();
+        listener_ = Base::FileDescriptor();
+    }
+
+private:
+    static bool isReadable(const Base::FileDescriptor& socket) {
+        pollfd waiting{.fd = socket.Number(), .events = POLLIN, .revents = 0};
+        return ::poll(&waiting, 1, 60'000) == 1;
+    }
+
+    Base::FileDescriptor listener_;
+    Base::FileDescriptor client_;
+    int number_ = 0;
+};
+
+TEST_F(Client, SignalBeforeTheFirstFrameIsANormalQuit) {
+    // Looking for a display that never answers holds the client at its beginning, after it has read its settings
+    // and before its first frame. Once the display is gone, it goes on headless.
+    SilentDisplay display;
+    ::setenv("DISPLAY", display.Name().c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    // The message bus library that SDL loads as its video starts keeps some memory for good, which the leak checker of
+    // a sanitized build would report whenever there is no display.
+    const fs::path leaks = Support::NewTempDir() / "leaks";
+    PutFile(leaks, "leak:libdbus-1.so\n");
+    ::setenv("LSAN_OPTIONS", ("suppressions=" + leaks.native() + ":print_suppressions=0").c_str(), 1);
+    Support::ChildProcess client(
+        {Support::BuildDir() / "bin/zemlox", "--language", "English", "--app-dir", App, "--data-dir", Data});
+    ASSERT_TRUE(display.TakeClient());
+    client.Signal(SIGTERM);
+    display.End();
+    EXPECT_EQ(client.Wait(), 0);
+    EXPECT_THAT(client.Lines("There is no display"), testing::SizeIs(1));
+    // The first of the start-up states, which begins with the first frame.
+    EXPECT_THAT(client.Lines("Save data path"), IsEmpty());
 }
 
 TEST_F(Client, SignalAsSoonAsItIsCaughtIsANormalQuit) {
