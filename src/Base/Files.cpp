@@ -41,13 +41,29 @@ std::string_view kindOf(mode_t mode) {
     }
 }
 
+/// `OpenRegularFile`, with what the look found in `status`.
+FileDescriptor openRegular(const fs::path& file, struct stat& status) {
+    // Looked at through the descriptor, so that nothing can take the file's place between the look and the read.
+    // Opening does not wait for the writer of a pipe, nor make a terminal this process's own.
+    FileDescriptor opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!opened || ::fstat(opened.Number(), &status) != 0) {
+        fail("read", file);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        throw IOError(Format("Cannot read {0}: it is {1}", file, kindOf(status.st_mode)));
+    }
+    // A regular file never makes a read wait, but some file systems would still answer EAGAIN.
+    const int flags = ::fcntl(opened.Number(), F_GETFL);
+    if (flags < 0 || ::fcntl(opened.Number(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        fail("read", file);
+    }
+    return opened;
+}
+
 template <class Content>
 Content readAll(const fs::path& path) {
-    const FileDescriptor file = OpenRegularFile(path);
     struct stat status{};
-    if (::fstat(file.Number(), &status) != 0) {
-        fail("read", path);
-    }
+    const FileDescriptor file = openRegular(path, status);
     // One byte more than the size, so that the read which finds the end needs no room of its own.
     Content content(static_cast<std::size_t>(status.st_size) + 1, 0);
     std::size_t size = 0;
@@ -235,22 +251,8 @@ fs::path CopyAside(const fs::path& file, const fs::path& folder) {
 }
 
 FileDescriptor OpenRegularFile(const fs::path& file) {
-    // Looked at through the descriptor, so that nothing can take the file's place between the look and the read.
-    // Opening does not wait for the writer of a pipe, nor make a terminal this process's own.
-    FileDescriptor opened(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status{};
-    if (!opened || ::fstat(opened.Number(), &status) != 0) {
-        fail("read", file);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        throw IOError(Format("Cannot read {0}: it is {1}", file, kindOf(status.st_mode)));
-    }
-    // A regular file never makes a read wait, but some file systems would still answer EAGAIN.
-    const int flags = ::fcntl(opened.Number(), F_GETFL);
-    if (flags < 0 || ::fcntl(opened.Number(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        fail("read", file);
-    }
-    return opened;
+    return openRegular(file, status);
 }
 
 FileDescriptor::~FileDescriptor() {
